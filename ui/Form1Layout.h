@@ -1,0 +1,37 @@
+// The main window's layout as data: the window's stored properties and its 27 controls
+// in creation order, each with the properties the layout stores for it.
+#pragma once
+
+#include "TColor.h"
+#include "TForm1.h"
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+using ControlField = std::variant<TImage *TForm1::*, TShape *TForm1::*, TLabel *TForm1::*, TBitBtn *TForm1::*>;
+using ClickHandler = void (TForm1::*)(TObject *);
+
+struct ControlRow {
+    ControlField field;
+    std::string_view name;
+    int left, top, width, height;
+    TColor brushColor = clWhite;                      // shapes
+    TShapeType shape = TShapeType::stRectangle;       // shapes
+    std::string_view caption = {};                    // labels and buttons
+    int fontHeight = 0;                               // labels with a font of their own
+    int tabOrder = -1;                                // buttons
+    ClickHandler onClick = nullptr;                   // buttons
+    std::string_view picture = {};                    // the picture's resource
+};
+
+struct WindowProperties {
+    int left, top, width, height; // outer frame, screen coordinates
+    std::string_view caption;
+    std::string_view fontName;
+    int fontHeight;
+    std::string_view icon;
+};
+
+extern const WindowProperties kForm1Window;
+extern const std::array<ControlRow, 27> kForm1Layout;

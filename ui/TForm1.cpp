@@ -1,0 +1,159 @@
+#include "TForm1.h"
+
+#include "CircuitState.h"
+#include "ColourRules.h"
+#include "Form1Layout.h"
+
+#include <QImage>
+
+#include <array>
+#include <span>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+using ShapeField = TShape *TForm1::*;
+using LevelField = LogicLevel CircuitState::*;
+
+QString ToQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// What FormCreate shows before any click: the colour rules for all switches at 0 with
+// both circuits evaluated, kept as fixed values.
+constexpr std::array<std::pair<ShapeField, TColor>, 19> kRestColours = {{
+    {&TForm1::Shape1, clSilver},  {&TForm1::Shape2, clSilver},  {&TForm1::Shape3, clSilver},
+    {&TForm1::Shape4, clSilver},  {&TForm1::Shape5, clSilver},  {&TForm1::Shape6, clRed},
+    {&TForm1::Shape7, clRed},     {&TForm1::Shape8, clRed},     {&TForm1::Shape9, clWhite},
+    {&TForm1::Shape10, clSilver}, {&TForm1::Shape11, clRed},    {&TForm1::Shape12, clRed},
+    {&TForm1::Shape13, clRed},    {&TForm1::Shape14, clWhite},  {&TForm1::Shape15, clRed},
+    {&TForm1::Shape16, clRed},    {&TForm1::Shape17, clRed},    {&TForm1::Shape18, clWhite},
+    {&TForm1::Shape19, clSilver},
+}};
+
+struct GateIndicator {
+    LevelField gate;
+    ShapeField indicator;
+};
+
+// A circuit as the window shows it: its evaluator, its gate indicators in gate order and
+// its lamp, which is lit when the last gate is 1.
+struct CircuitDisplay {
+    void (*evaluate)();
+    std::span<const GateIndicator> gates;
+    LevelField lamp;
+    ShapeField lampIndicator;
+};
+
+constexpr std::array<GateIndicator, 4> kTwoWayGates = {{
+    {&CircuitState::A1, &TForm1::Shape6},
+    {&CircuitState::A2, &TForm1::Shape7},
+    {&CircuitState::A3, &TForm1::Shape8},
+    {&CircuitState::A4, &TForm1::Shape9},
+}};
+
+// The first stage, B1-B4, is shown by Shape15-Shape18, the second, B5-B8, by Shape11-Shape14.
+constexpr std::array<GateIndicator, 8> kIntermediateGates = {{
+    {&CircuitState::B1, &TForm1::Shape15},
+    {&CircuitState::B2, &TForm1::Shape16},
+    {&CircuitState::B3, &TForm1::Shape17},
+    {&CircuitState::B4, &TForm1::Shape18},
+    {&CircuitState::B5, &TForm1::Shape11},
+    {&CircuitState::B6, &TForm1::Shape12},
+    {&CircuitState::B7, &TForm1::Shape13},
+    {&CircuitState::B8, &TForm1::Shape14},
+}};
+
+constexpr CircuitDisplay kTwoWay = {EvaluateTwoWay, kTwoWayGates, &CircuitState::A4, &TForm1::Shape10};
+constexpr CircuitDisplay kIntermediate = {EvaluateIntermediate, kIntermediateGates, &CircuitState::B8,
+                                          &TForm1::Shape19};
+
+struct SwitchWiring {
+    TBitBtn *TForm1::*button;
+    ShapeField wireIndicator;
+    const CircuitDisplay *circuit;
+};
+
+// Switch n is shown by button n and wire indicator n.
+constexpr std::array<SwitchWiring, 5> kSwitchWiring = {{
+    {&TForm1::BitBtn1, &TForm1::Shape1, &kTwoWay},
+    {&TForm1::BitBtn2, &TForm1::Shape2, &kTwoWay},
+    {&TForm1::BitBtn3, &TForm1::Shape3, &kIntermediate},
+    {&TForm1::BitBtn4, &TForm1::Shape4, &kIntermediate},
+    {&TForm1::BitBtn5, &TForm1::Shape5, &kIntermediate},
+}};
+
+TFont WindowFont() { return TFont(ToQString(kForm1Window.fontName), kForm1Window.fontHeight, clWindowText); }
+
+} // namespace
+
+TForm1::TForm1() {
+    SetOuterBounds(kForm1Window.left, kForm1Window.top, kForm1Window.width, kForm1Window.height);
+    SetCaption(ToQString(kForm1Window.caption));
+    SetFont(WindowFont());
+    SetIcon(QIcon(ToQString(kForm1Window.icon)));
+    OnCreate = [this](TObject *sender) { FormCreate(sender); };
+    BuildFromLayout();
+}
+
+void TForm1::BuildFromLayout() {
+    for (const ControlRow &row : kForm1Layout) {
+        std::visit(
+            [&](auto field) {
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
+                Control *control = nullptr;
+                if constexpr (std::is_same_v<Control, TBitBtn>) {
+                    control = CreateButton();
+                    control->SetCaption(ToQString(row.caption));
+                    control->SetTabOrder(row.tabOrder);
+                    control->SetFont(Font());
+                    control->OnClick = [this, handler = row.onClick](TObject *sender) { (this->*handler)(sender); };
+                } else {
+                    control = CreateControl<Control>();
+                }
+                control->SetBounds(row.left, row.top, row.width, row.height);
+                if constexpr (std::is_same_v<Control, TShape>) {
+                    control->SetShape(row.shape);
+                    control->Brush.SetColor(row.brushColor);
+                } else if constexpr (std::is_same_v<Control, TLabel>) {
+                    control->SetFont(TFont(Font().Name(), row.fontHeight, clWindowText));
+                    control->SetCaption(ToQString(row.caption));
+                } else if constexpr (std::is_same_v<Control, TImage>) {
+                    control->SetPicture(QImage(ToQString(row.picture)));
+                }
+                control->SetName(ToQString(row.name));
+                this->*field = control;
+            },
+            row.field);
+    }
+    UpdateContentExtent();
+}
+
+void TForm1::FormCreate(TObject *) {
+    for (const auto &[shape, colour] : kRestColours)
+        (this->*shape)->Brush.SetColor(colour);
+    ResetState();
+}
+
+void TForm1::BitBtn1Click(TObject *) { ShowSwitchClick(1); }
+void TForm1::BitBtn2Click(TObject *) { ShowSwitchClick(2); }
+void TForm1::BitBtn3Click(TObject *) { ShowSwitchClick(3); }
+void TForm1::BitBtn4Click(TObject *) { ShowSwitchClick(4); }
+void TForm1::BitBtn5Click(TObject *) { ShowSwitchClick(5); }
+
+// Flips the switch and shows it, then shows its circuit re-evaluated; the other circuit
+// is left as it is. Setters that get the value a control already has repaint nothing.
+void TForm1::ShowSwitchClick(int switchNumber) {
+    const SwitchWiring &wiring = kSwitchWiring[static_cast<std::size_t>(switchNumber - 1)];
+    ToggleSwitch(switchNumber);
+    const LogicLevel level = State.*SwitchField(switchNumber);
+    (this->*wiring.wireIndicator)->Brush.SetColor(WireColour(level));
+    TBitBtn *button = this->*wiring.button;
+    button->SetCaption(ToQString(SwitchCaption(level)));
+    button->Font.SetColor(SwitchCaptionColour(level));
+
+    const CircuitDisplay &circuit = *wiring.circuit;
+    circuit.evaluate();
+    for (const GateIndicator &gate : circuit.gates)
+        (this->*gate.indicator)->Brush.SetColor(GateColour(State.*gate.gate));
+    (this->*circuit.lampIndicator)->Brush.SetColor(LampColour(State.*circuit.lamp));
+}

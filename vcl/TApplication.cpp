@@ -1,0 +1,158 @@
+#include "TApplication.h"
+
+#include "TForm.h"
+#include "TSignalWatch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
+TApplication *Application = nullptr;
+int TApplication::StartupShowCommand = 10;
+
+namespace {
+
+constexpr auto kApplicationIcon = ":/assets/mainicon.ico";
+
+QtMessageHandler previousMessageHandler = nullptr;
+bool platformReady = false;
+
+void WriteToStderr(const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+// Qt's answer to a fatal error, such as no display to open, is to abort and dump core.
+// The program instead reports it and ends with exit code 1.
+void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtFatalMsg) {
+        if (previousMessageHandler)
+            previousMessageHandler(type, context, message);
+        return;
+    }
+    if (!platformReady)
+        WriteToStderr(QStringLiteral("Application Error: no display could be opened. This program needs a "
+                                     "graphical desktop session (an X display or another Qt platform)."));
+    else
+        WriteToStderr(QStringLiteral("Application Error: ") + message);
+    std::_Exit(1);
+}
+
+QString CurrentExceptionClass() {
+    const std::type_info *type = abi::__cxa_current_exception_type();
+    if (!type)
+        return QStringLiteral("unknown");
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+    const QString name = QString::fromLatin1(status == 0 && demangled ? demangled : type->name());
+    std::free(demangled);
+    return name;
+}
+
+// Must be called inside a catch block.
+QString CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+} // namespace
+
+QString TitleFromExecutablePath(const QString &executablePath) {
+    const QString path = QDir::fromNativeSeparators(executablePath);
+    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    platformReady = true;
+    Application = this;
+    title_ = TitleFromExecutablePath(applicationFilePath());
+    setApplicationName(title_); // the desktop's name of the program (taskbar, WM_CLASS)
+    setWindowIcon(QIcon(QString::fromLatin1(kApplicationIcon)));
+    setQuitOnLastWindowClosed(true);
+    new TSignalWatch(this, [this] { Terminate(); });
+}
+
+TApplication::~TApplication() {
+    forms_.clear(); // the windows go before the application they belong to
+    if (Application == this)
+        Application = nullptr;
+}
+
+int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {
+    previousMessageHandler = qInstallMessageHandler(ExitOnFatalMessage);
+    static int qtArgc;
+    qtArgc = argc; // Qt keeps a reference to it for the application's life
+    TApplication application(qtArgc, argv);
+    try {
+        entryRoutine();
+    } catch (...) {
+        const QString text = QStringLiteral("Exception %1 in module %2.\n%3")
+                                 .arg(CurrentExceptionClass(), QFileInfo(applicationFilePath()).fileName(),
+                                      ErrorBoxText(CurrentExceptionMessage()));
+        WriteToStderr(QStringLiteral("Application Error: ") + text);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        return 1;
+    }
+    return 0;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+    if (!mainForm_)
+        mainForm_ = form.get();
+    form->winId(); // the window exists in the windowing system from now on, hidden
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (!mainForm_)
+        return;
+    mainForm_->ShowWithCommand(StartupShowCommand);
+    exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::HandleException() {
+    const QString message = CurrentExceptionMessage();
+    if (Application)
+        Application->ShowException(message);
+    else
+        WriteToStderr(ErrorBoxText(message));
+}
+
+void TApplication::ShowException(const QString &message) {
+    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok, mainForm_);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException();
+        return true;
+    }
+}

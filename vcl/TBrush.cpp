@@ -1,0 +1,9 @@
+#include "TBrush.h"
+
+void TBrush::SetColor(TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,30 @@
+// The client area's content: fills itself with the window colour, then paints the
+// form's controls that are not windows, in creation order, each clipped to its own
+// rectangle. The buttons are child widgets of it and so lie above all of that.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TControl.h"
+
+class TClientSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TClientSurface(QWidget *parent = nullptr);
+    ~TClientSurface() override;
+
+    // Takes ownership; the control is painted after every control added before it.
+    void AddControl(std::unique_ptr<TControl> control);
+    const std::vector<std::unique_ptr<TControl>> &Controls() const { return controls_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<std::unique_ptr<TControl>> controls_;
+};

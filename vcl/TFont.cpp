@@ -1,0 +1,46 @@
+#include "TFont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr auto kStandInResource = ":/assets/WindowFont.ttf";
+
+// The layout names the desktop font "MS Sans Serif"; it resolves to the font built into
+// the executable, whatever fonts this machine has.
+QString StandInFamily() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kStandInResource));
+        // The file names itself both "DejaVu Sans" (with a condensed style) and "DejaVu
+        // Sans Condensed"; the longer name is the one that selects this face.
+        QString best;
+        for (const QString &name : QFontDatabase::applicationFontFamilies(id))
+            if (name.size() > best.size())
+                best = name;
+        return best;
+    }();
+    return family;
+}
+
+} // namespace
+
+void TFont::SetColor(TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    if (OnChange)
+        OnChange();
+}
+
+QFont TFont::ToQFont() const {
+    QFont font(name_ == QLatin1String("MS Sans Serif") && !StandInFamily().isEmpty() ? StandInFamily() : name_);
+    // The layout's heights are pixel sizes of the em square, as with a bitmap font; the
+    // stand-in is drawn without smoothing so captions keep their exact colour.
+    font.setPixelSize(std::abs(height_));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
