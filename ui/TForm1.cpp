@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "BuiltInAssets.h"
 #include "CircuitState.h"
 #include "ColourRules.h"
 #include "Form1Layout.h"
@@ -10,6 +11,10 @@
 #include <span>
 
 TForm1 *Form1 = nullptr;
+
+// The window's artwork, the application icon and the window font are resources; they
+// are registered before anything, the application object included, is created.
+static const bool assetsRegistered = (InitBuiltInAssets(), true);
 
 namespace {
 

@@ -100,10 +100,15 @@ void TForm::moveEvent(QMoveEvent *event) {
 }
 
 // The first time the window appears in a frame, and only then, the client area is
-// shrunk so that frame and client together take the stored outer size.
+// shrunk so that frame and client together take the stored outer size; a size that
+// someone has chosen since is left alone.
 void TForm::FitOuterSizeToFrame() {
     if (frameFitted_ || !windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
         return;
+    if (size() != outer_.size()) {
+        frameFitted_ = true;
+        return;
+    }
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;

@@ -1,6 +1,7 @@
 // The two icons: the committed files are what make_icons writes now, each holds the one
 // image the program promises in a layout every .ico reader accepts, and Qt decodes the
 // built-in resources to exactly the drawn rows.
+#include "BuiltInAssets.h"
 #include "IconArtwork.h"
 
 #include <QImageReader>
@@ -20,9 +21,13 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString committedPath(const QString& fileName) { return QStringLiteral(ASSET_SOURCE_DIR "/") + fileName; }
+QString committedPath(const QString& fileName) {
+    return QStringLiteral(ASSET_SOURCE_DIR "/") + fileName;
+}
 
-int strideOf(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int strideOf(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 // The fields of a single-image .ico file, read straight from its bytes, so that the
 // checks below do not lean on the encoder they are checking.
@@ -130,8 +135,12 @@ QString firstPixelDifference(const QImage& image, const IconDesign& design) {
     return {};
 }
 
-bool isWhite(QRgb pixel) { return (pixel & RGB_MASK) == 0xFFFFFF; }
-bool isGreen(QRgb pixel) { return qGreen(pixel) >= 96 && qRed(pixel) < qGreen(pixel) / 2 && qBlue(pixel) < qGreen(pixel) / 2; }
+bool isWhite(QRgb pixel) {
+    return (pixel & RGB_MASK) == 0xFFFFFF;
+}
+bool isGreen(QRgb pixel) {
+    return qGreen(pixel) >= 96 && qRed(pixel) < qGreen(pixel) / 2 && qBlue(pixel) < qGreen(pixel) / 2;
+}
 
 } // namespace
 
@@ -161,6 +170,7 @@ private:
 };
 
 void TestIcons::initTestCase() {
+    InitBuiltInAssets();
     QVERIFY(generated_.isValid());
     QCOMPARE(QProcess::execute(QStringLiteral(MAKE_ICONS_EXE), {generated_.path()}), 0);
 }
@@ -171,14 +181,17 @@ void TestIcons::addFileRows() {
     QTest::newRow("application icon") << "mainicon.ico";
 }
 
-void TestIcons::committedFilesAreWhatTheGeneratorWrites_data() { addFileRows(); }
+void TestIcons::committedFilesAreWhatTheGeneratorWrites_data() {
+    addFileRows();
+}
 
 void TestIcons::committedFilesAreWhatTheGeneratorWrites() {
     QFETCH(QString, fileName);
     const QByteArray committed = readFile(committedPath(fileName));
     const QByteArray fresh = readFile(generated_.filePath(fileName));
     QVERIFY(!fresh.isEmpty());
-    QVERIFY2(committed == fresh, "assets/ is out of date with the artwork: build the regenerate_icons target");
+    QVERIFY2(committed == fresh,
+             "assets/ is out of date with the artwork: build the regenerate_icons target");
 }
 
 void TestIcons::fileHoldsOneImageAsPromised_data() {
@@ -225,7 +238,9 @@ void TestIcons::fileHoldsOneImageAsPromised() {
     QCOMPARE(ico->entryBytes, quint32(40 + 4 * paletteEntries + height * rowBytes));
 }
 
-void TestIcons::maskedPixelsAreBlack_data() { addFileRows(); }
+void TestIcons::maskedPixelsAreBlack_data() {
+    addFileRows();
+}
 
 // The desktop draws an icon as screen AND mask, then XOR colour: a masked pixel that is
 // not black would tint whatever lies beneath it.

@@ -16,8 +16,12 @@ void appendLittleEndian(Bytes& out, std::uint32_t value, int byteCount) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void append16(Bytes& out, std::uint32_t value) { appendLittleEndian(out, value, 2); }
-void append32(Bytes& out, std::uint32_t value) { appendLittleEndian(out, value, 4); }
+void append16(Bytes& out, std::uint32_t value) {
+    appendLittleEndian(out, value, 2);
+}
+void append32(Bytes& out, std::uint32_t value) {
+    appendLittleEndian(out, value, 4);
+}
 
 // Values of `bits` bits each, the first in the highest bits of the first byte, padded
 // with zero bits to whole bytes and with zero bytes to a multiple of four bytes.
@@ -66,7 +70,9 @@ Bytes maskValues(const IconDesign& design, std::string_view row) {
 }
 
 // A true-colour pixel is three 8-bit values, blue, green and red.
-int colourValueBits(const IconDesign& design) { return design.hasPalette() ? design.bitsPerPixel : 8; }
+int colourValueBits(const IconDesign& design) {
+    return design.hasPalette() ? design.bitsPerPixel : 8;
+}
 
 using RowValues = Bytes (*)(const IconDesign&, std::string_view);
 
@@ -102,7 +108,7 @@ void appendInfoHeader(Bytes& out, const IconDesign& design, std::uint32_t bitmap
     append32(out, kInfoHeaderSize);
     append32(out, static_cast<std::uint32_t>(design.width()));
     append32(out, static_cast<std::uint32_t>(2 * design.height())); // colour bitmap + mask
-    append16(out, 1);                                             // colour planes
+    append16(out, 1);                                               // colour planes
     append16(out, design.bitsPerPixel);
     append32(out, 0); // BI_RGB, uncompressed
     append32(out, bitmapsSize);
@@ -127,7 +133,8 @@ std::vector<std::uint8_t> EncodeIco(const IconDesign& design) {
     const Bytes colour = bottomUpBitmap(design, colourValues, colourValueBits(design));
     const Bytes mask = bottomUpBitmap(design, maskValues, 1);
     const auto bitmapsSize = static_cast<std::uint32_t>(colour.size() + mask.size());
-    const auto imageSize = static_cast<std::uint32_t>(kInfoHeaderSize + 4 * design.palette.size() + bitmapsSize);
+    const auto imageSize =
+        static_cast<std::uint32_t>(kInfoHeaderSize + 4 * design.palette.size() + bitmapsSize);
 
     Bytes out;
     appendIconDirectory(out);

@@ -11,7 +11,10 @@ constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kSilver{192, 192, 192};
 constexpr Rgb kGrey{128, 128, 128};
 
-// The sixteen colours every desktop has shown since the first colour displays.
+// Palette and rows keep their own layout: one row of pixels per line.
+// clang-format off
+
+// The standard sixteen-colour palette of the classic desktop, in its usual order.
 constexpr std::array<Rgb, 16> kStandardPalette{{
     kBlack, {128, 0, 0}, kGreen, {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, kSilver,
     kGrey, {255, 0, 0}, {0, 255, 0}, kYellow, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, kWhite,
@@ -61,7 +64,12 @@ constexpr std::array<std::string_view, 35> kWindowRows{{
 
 // A NAND gate whose output lights a lamp, on a clear ground.
 constexpr std::array<Ink, 6> kMainInks{{
-    {'.', kBlack, false}, {'k', kBlack}, {'w', kWhite}, {'y', kYellow}, {'s', kSilver}, {'g', kGrey},
+    {'.', kBlack, false}, // clear: the desktop shows through
+    {'k', kBlack},        // outlines and wires
+    {'w', kWhite},        // gate body and inversion bubble, the bulb's highlight
+    {'y', kYellow},       // the lit bulb
+    {'s', kSilver},       // screw base
+    {'g', kGrey},         // screw thread
 }};
 constexpr std::array<std::string_view, 32> kMainRows{{
     "................................",
@@ -97,6 +105,8 @@ constexpr std::array<std::string_view, 32> kMainRows{{
     "................................",
     "................................",
 }};
+
+// clang-format on
 
 } // namespace
 

@@ -21,9 +21,9 @@ struct Ink {
 };
 
 struct IconDesign {
-    std::uint16_t bitsPerPixel;          // 4 (palette of 16) or 24 (true colour)
-    std::span<const Rgb> palette;        // the stored palette; empty at 24 bits per pixel
-    std::span<const Ink> inks;           // the legend of the rows
+    std::uint16_t bitsPerPixel;             // 4 (palette of 16) or 24 (true colour)
+    std::span<const Rgb> palette;           // the stored palette; empty at 24 bits per pixel
+    std::span<const Ink> inks;              // the legend of the rows
     std::span<const std::string_view> rows; // top row first, one symbol per pixel
 
     constexpr int width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }

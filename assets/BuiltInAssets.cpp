@@ -1,0 +1,5 @@
+#include "BuiltInAssets.h"
+
+#include <QtGlobal>
+
+void InitBuiltInAssets() { Q_INIT_RESOURCE(assets); }
