@@ -11,7 +11,7 @@ using namespace asset_picture;
 class TestSchematicPicture : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void assetMatchesTheGenerator();
     void assetIsStoredAs24BitRgb();
@@ -19,7 +19,7 @@ private slots:
     void drawingStaysInsideItsArea();
     void bottomLeftPixelIsPureWhite();
 
-private:
+  private:
     QImage asset_;
 };
 
@@ -41,10 +41,11 @@ void TestSchematicPicture::assetMatchesTheGenerator() {
                             .arg(At(x, y))
                             .arg(Level(asset_, x, y))
                             .arg(Level(drawn, x, y));
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2; rebuild the asset with the "
-                                                       "regenerate_schematic target")
-                                            .arg(differing)
-                                            .arg(first)));
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 pixels differ, first at %2; rebuild the asset with the "
+                                       "regenerate_schematic target")
+                            .arg(differing)
+                            .arg(first)));
 }
 
 // Checked in the file itself: Qt reads both RGB and grey PNGs into the same format.

@@ -18,9 +18,11 @@ constexpr bool EndsOnLeftColumn(const GateSymbol &gate, int row) {
 
 constexpr bool OutputLeavesBubble(const GateSymbol &gate) {
     const bool onBubbleRow = gate.outputRow == BubbleRow(gate);
-    const bool atRing = gate.outputFirstColumn == BubbleRight(gate) || gate.outputFirstColumn == BubbleRight(gate) - 1;
+    const bool atRing =
+        gate.outputFirstColumn == BubbleRight(gate) || gate.outputFirstColumn == BubbleRight(gate) - 1;
     return onBubbleRow && atRing && AnyWire([&](const WireSegment &wire) {
-               return wire.axis == Axis::Row && wire.line == gate.outputRow && wire.first == gate.outputFirstColumn;
+               return wire.axis == Axis::Row && wire.line == gate.outputRow &&
+                      wire.first == gate.outputFirstColumn;
            });
 }
 

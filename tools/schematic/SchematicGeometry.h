@@ -42,7 +42,7 @@ inline constexpr PixelRect kDrawnArea{1, 5, 753, 463};
 // A gate box is a square outline, 39 pixels a side; its output bubble shares the box's
 // right column and is centred 19 rows below the box's top.
 inline constexpr int kBoxSide = 39;
-inline constexpr int kBubbleCentreRow = 19;  // from the box's top row
+inline constexpr int kBubbleCentreRow = 19;   // from the box's top row
 inline constexpr int kBubbleRightColumn = 48; // from the box's left column
 
 struct GateSymbol {
@@ -102,6 +102,7 @@ constexpr WireSegment AlongColumn(int column, int first, int last) {
 
 // Signal by signal. A switch line's first pixel is its free end, under the switch's wire
 // indicator; each drawing's output line ends at a free end under its lamp indicator.
+// clang-format off
 inline constexpr std::array<WireSegment, 50> kWires{{
     // switch 1: A2 upper input; A1 upper input
     AlongRow(130, 224, 384), AlongColumn(268, 127, 166), AlongRow(166, 268, 279),
@@ -138,6 +139,7 @@ inline constexpr std::array<WireSegment, 50> kWires{{
     // B8: output line of the lower drawing, lamp B
     AlongRow(360, 698, 753),
 }};
+// clang-format on
 
 // Where a branch leaves a wire that runs on. A branch going down starts one row above the
 // dot and its through-wire runs along the dot's row -1; a branch going up ends on the

@@ -12,7 +12,8 @@ void Put(QImage &picture, int x, int y, int level) { picture.setPixel(x, y, qRgb
 
 int LevelAt(const QImage &picture, int x, int y) { return qRed(picture.pixel(x, y)); }
 
-template <std::size_t Rows> void PutPattern(QImage &picture, const PixelPattern<Rows> &pattern, PicturePoint anchor) {
+template <std::size_t Rows>
+void PutPattern(QImage &picture, const PixelPattern<Rows> &pattern, PicturePoint anchor) {
     const int top = anchor.y + pattern.offset.y;
     const int left = anchor.x + pattern.offset.x;
     for (std::size_t row = 0; row < Rows; ++row)
@@ -70,7 +71,8 @@ void DrawFringe(QImage &picture) {
     for (int y = kDrawnArea.top; y <= kDrawnArea.bottom; ++y)
         for (int x = kDrawnArea.left; x <= kDrawnArea.right; ++x)
             if (LevelAt(picture, x, y) == kPaper)
-                Put(picture, x, y, kFringeLevelByInkNeighbours[static_cast<std::size_t>(InkNeighbours(picture, x, y))]);
+                Put(picture, x, y,
+                    kFringeLevelByInkNeighbours[static_cast<std::size_t>(InkNeighbours(picture, x, y))]);
 }
 
 void DrawStraySpecks(QImage &picture) {
