@@ -82,6 +82,16 @@ QString ErrorBoxText(const QString &message) {
     return message;
 }
 
+void RaiseEvent(const TNotifyEvent &handler, TObject *sender) {
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (...) {
+        TApplication::HandleException();
+    }
+}
+
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     platformReady = true;
     Application = this;

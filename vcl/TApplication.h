@@ -25,6 +25,10 @@ QString TitleFromExecutablePath(const QString &executablePath);
 // after "." (so "Failed" becomes "Failed." but "Done!" stays).
 QString ErrorBoxText(const QString &message);
 
+// Runs an event's handler, if any; what it throws goes to the error box and the program
+// goes on.
+void RaiseEvent(const TNotifyEvent &handler, TObject *sender);
+
 class TApplication : public QApplication, public TObject {
     Q_OBJECT
 

@@ -27,15 +27,7 @@ void TBitBtn::SetFont(const TFont &font) {
     update();
 }
 
-void TBitBtn::Click() {
-    if (!OnClick)
-        return;
-    try {
-        OnClick(this);
-    } catch (...) {
-        TApplication::HandleException();
-    }
-}
+void TBitBtn::Click() { RaiseEvent(OnClick, this); }
 
 TButtonState TBitBtn::State() const {
     if (spaceDown_ || (mouseDown_ && mouseInside_))

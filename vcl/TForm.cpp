@@ -55,15 +55,7 @@ void TForm::UpdateContentExtent() {
     surface_->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
-void TForm::DoCreate() {
-    if (!OnCreate)
-        return;
-    try {
-        OnCreate(this);
-    } catch (...) {
-        TApplication::HandleException();
-    }
-}
+void TForm::DoCreate() { RaiseEvent(OnCreate, this); }
 
 void TForm::ShowWithCommand(int showCommand) {
     constexpr int kShowMaximized = 3;

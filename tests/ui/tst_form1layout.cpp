@@ -15,6 +15,15 @@ QColor PixelAt(const QImage &image, int x, int y) { return image.pixelColor(x, y
 
 QImage GrabContent(TForm1 &form) { return form.Surface()->grab().toImage(); }
 
+// A shape drawn on its own into a transparent image.
+QImage PaintAlone(const TShape &shape, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    shape.Paint(painter);
+    return image;
+}
+
 // Every control of the window by name, with its rectangle.
 QList<std::pair<QString, QRect>> ControlRects(const TForm1 &form) {
     QList<std::pair<QString, QRect>> rects;
@@ -212,12 +221,7 @@ void TestForm1Layout::shapesDrawOutlineAndFill() {
     TShape rectangle;
     rectangle.SetBounds(2, 3, 15, 20);
     rectangle.Brush.SetColor(clRed);
-    QImage image(20, 26, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        rectangle.Paint(painter);
-    }
+    const QImage image = PaintAlone(rectangle, QSize(20, 26));
     int fill = 0, outline = 0, other = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -238,12 +242,7 @@ void TestForm1Layout::shapesDrawOutlineAndFill() {
     circle.SetShape(TShapeType::stCircle);
     circle.SetBounds(0, 0, 20, 20);
     circle.Brush.SetColor(clYellow);
-    QImage disc(20, 20, QImage::Format_ARGB32);
-    disc.fill(Qt::transparent);
-    {
-        QPainter painter(&disc);
-        circle.Paint(painter);
-    }
+    const QImage disc = PaintAlone(circle, QSize(20, 20));
     // The outline touches the box's outermost ring at the middle of each side.
     for (const QPoint p : {QPoint(10, 0), QPoint(0, 10), QPoint(19, 10), QPoint(10, 19)})
         QVERIFY2(disc.pixelColor(p) == QColor(Qt::black), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
