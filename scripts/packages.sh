@@ -2,7 +2,7 @@
 # there. Sourced by the run and test commands.
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-extra)
-TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils valgrind)
+TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind)
 
 # Installs what is missing: as root through apt-get, otherwise it prints the one
 # command that would do it and stops.
