@@ -9,7 +9,9 @@
 #include <algorithm>
 
 TBitBtn::TBitBtn(QWidget *parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Not Qt's click focus, which any mouse button would give: only a left press takes
+    // the focus, in HandleMousePress.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the drawing covers every pixel
     Font.OnChange = [this] { update(); };
 }
@@ -119,7 +121,9 @@ bool TBitBtn::HandleKeyRelease(const QKeyEvent &key) {
 }
 
 void TBitBtn::HandleMousePress(const QMouseEvent &mouse) {
-    if (mouse.button() != Qt::LeftButton)
+    // While another mouse button is held, presses anywhere come here because the
+    // window keeps sending them to the button it went down on; only one on it counts.
+    if (mouse.button() != Qt::LeftButton || !rect().contains(mouse.position().toPoint()))
         return;
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
