@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@ constexpr auto kApplicationIcon = ":/assets/mainicon.ico";
 
 QtMessageHandler previousMessageHandler = nullptr;
 bool platformReady = false;
+// Set by Terminate(); kept, so that a request made before the message loop runs (a
+// signal handled while an error box from FormCreate is open) still ends the program.
+bool terminateRequested = false;
 
 void WriteToStderr(const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stderr);
@@ -136,13 +140,17 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Run() {
-    if (!mainForm_)
+    if (!mainForm_ || terminateRequested)
         return;
     mainForm_->ShowWithCommand(StartupShowCommand);
     exec();
 }
 
-void TApplication::Terminate() { quit(); }
+// quit() only ends a loop that is already running, so the request is also kept for Run().
+void TApplication::Terminate() {
+    terminateRequested = true;
+    quit();
+}
 
 void TApplication::HandleException() {
     const QString message = CurrentExceptionMessage();
@@ -153,9 +161,14 @@ void TApplication::HandleException() {
 }
 
 void TApplication::ShowException(const QString &message) {
+    const QPointer<QWidget> interrupted = activeWindow();
     QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok, mainForm_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // The window the error interrupted takes the keys again, also where no window
+    // manager hands the activation back when the box goes.
+    if (interrupted && interrupted->isVisible())
+        interrupted->activateWindow();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {

@@ -1,6 +1,7 @@
 #include "TFont.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <cstdlib>
@@ -9,11 +10,21 @@ namespace {
 
 constexpr auto kStandInResource = ":/assets/WindowFont.ttf";
 
+// The font file where the executable holds it. An uncompressed resource is handed over
+// in place, as FreeType reads it there: a copy would keep the whole file (0.7 MB) on
+// the heap, and in memory twice, for the program's life.
+QByteArray StandInFontData() {
+    const QResource resource(QString::fromLatin1(kStandInResource));
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
 // The layout names the desktop font "MS Sans Serif"; it resolves to the font built into
 // the executable, whatever fonts this machine has.
 QString StandInFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kStandInResource));
+        const int id = QFontDatabase::addApplicationFontFromData(StandInFontData());
         // The file names itself both "DejaVu Sans" (with a condensed style) and "DejaVu
         // Sans Condensed"; the longer name is the one that selects this face.
         QString best;

@@ -24,6 +24,7 @@ TForm::TForm() : surface_(new TClientSurface) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(kScrollArrowStep);
         bar->setTracking(false); // dragging the thumb takes effect on release
+        bar->setContextMenuPolicy(Qt::NoContextMenu); // Qt's own menu is not ours to show
     }
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,16 +7,24 @@
 namespace {
 
 // Exactly the pixels of the picture's bottom-left colour become fully transparent;
-// every other pixel stays opaque in its own colour.
+// every other pixel stays opaque in its own colour. The mask is written in one pass
+// from the picture as it is (no converted copy of an opaque picture first), and as
+// every pixel is either opaque or all zero, the premultiplied format, which the
+// painter draws without converting, holds the same bits.
 QImage MaskTransparentColour(const QImage &picture) {
-    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
-    if (masked.isNull())
-        return masked;
-    const QRgb key = masked.pixel(0, masked.height() - 1) | 0xFF000000U;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            row[x] = ((row[x] | 0xFF000000U) == key) ? 0U : (row[x] | 0xFF000000U);
+    const QImage source = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                            : QImage::Format_RGB32);
+    if (source.isNull())
+        return source;
+    QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = source.pixel(0, source.height() - 1) | 0xFF000000U;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(masked.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb opaque = in[x] | 0xFF000000U;
+            out[x] = opaque == key ? 0U : opaque;
+        }
     }
     return masked;
 }

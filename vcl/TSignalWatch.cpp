@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -13,9 +14,12 @@ namespace {
 std::array<int, 2> signalPipe = {-1, -1};
 constexpr std::array<int, 3> kWatchedSignals = {SIGTERM, SIGHUP, SIGINT};
 
+// The interrupted code may be about to read errno, which a failed write would change.
 extern "C" void WriteSignalByte(int) {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -37,8 +41,10 @@ TSignalWatch::TSignalWatch(QObject *parent, std::function<void()> onSignal)
 }
 
 TSignalWatch::~TSignalWatch() {
+    // The process is ending with exit code 0: a late signal must not turn that into a
+    // kill, so from here on the watched signals are ignored.
     struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = SIG_IGN;
     for (int signal : kWatchedSignals)
         ::sigaction(signal, &action, nullptr);
     for (int &fd : signalPipe) {

@@ -299,6 +299,7 @@ void TestForm1Layout::scrollBarsFollowTheClientSize() {
         QCOMPARE(bar->singleStep(), 8);
         QVERIFY(!bar->hasTracking());
         QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(bar->contextMenuPolicy(), Qt::NoContextMenu);
     }
     if (horizontal) {
         QCOMPARE(form->horizontalScrollBar()->pageStep(), form->viewport()->width());

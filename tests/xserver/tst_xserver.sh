@@ -17,7 +17,7 @@ source "$here/program_driver.sh"
 # Deterministic keyboard: a held key does not repeat however slowly this machine runs.
 XSESSION_XVFB_ARGS="-r"
 # Under the sanitizer build: libdbus keeps an allocation past exit that is not ours.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # A desktop session, as a user has it; nothing that would pick another platform.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 

@@ -1,0 +1,174 @@
+// How the program ends when something outside the click handlers goes wrong: a main
+// window that cannot be built, no display to open, the session's end signals. Each
+// case runs a real executable as a child process and looks only at what a user or the
+// desktop sees of it: the boxes, stderr and the exit code.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kGenerousMs = 60000;
+
+// No child writes a core file, even when it fails the test by crashing.
+void WithoutCoreFiles(QProcess &process) {
+    process.setChildProcessModifier([] {
+        const rlimit none = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+    });
+}
+
+struct Outcome {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QStringList boxes; // "caption|icon|buttons|text" as the probe reports them
+    QString standardError;
+};
+
+Outcome Collect(QProcess &process) {
+    Outcome outcome;
+    outcome.finished = process.waitForFinished(kGenerousMs);
+    if (!outcome.finished) {
+        process.kill();
+        process.waitForFinished(kGenerousMs);
+    }
+    outcome.status = process.exitStatus();
+    outcome.exitCode = process.exitCode();
+    for (const QString &line :
+         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("box|")))
+            outcome.boxes << line.mid(4);
+    outcome.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+Outcome RunProbe(const QString &mode) {
+    QProcess process;
+    WithoutCoreFiles(process);
+    process.start(QStringLiteral(FAULT_PROBE_EXE), {mode});
+    return Collect(process);
+}
+
+// Whether the process has its own handler for `signal` in place (Linux: SigCgt).
+bool CatchesSignal(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        bool ok = false;
+        const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+        return ok && (mask >> (signal - 1)) & 1U;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestProcessExit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowThatCannotBeBuiltEndsWithApplicationError();
+    void signalDuringStartupIsNotLost();
+    void noDisplayEndsWithMessageAndCodeOne_data();
+    void noDisplayEndsWithMessageAndCodeOne();
+    void sessionEndSignalEndsWithCodeZero_data();
+    void sessionEndSignalEndsWithCodeZero();
+};
+
+void TestProcessExit::windowThatCannotBeBuiltEndsWithApplicationError() {
+    const Outcome outcome = RunProbe(QStringLiteral("unbuildable"));
+    QVERIFY2(outcome.finished, "the program ended by itself");
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.boxes.size(), 1);
+    const QStringList box = outcome.boxes.first().split(QLatin1Char('|'));
+    QCOMPARE(box.value(0), QStringLiteral("Application Error"));
+    QCOMPARE(box.value(1), QStringLiteral("critical"));
+    QCOMPARE(box.value(2), QStringLiteral("1"));
+    const QString text = box.value(3);
+    QVERIFY2(text.contains(QLatin1String("std::runtime_error")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("schakel_faultprobe")), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("Het venster kan niet worden opgebouwd.")), qPrintable(text));
+    QVERIFY2(outcome.standardError.contains(QLatin1String("Application Error: Exception std::runtime_error")),
+             qPrintable(outcome.standardError));
+}
+
+// SIGTERM comes while FormCreate's error box runs the only event loop: the request to
+// end must survive until the message loop would start, and the program ends with 0.
+void TestProcessExit::signalDuringStartupIsNotLost() {
+    const Outcome outcome = RunProbe(QStringLiteral("signal-in-create"));
+    QVERIFY2(outcome.finished, "the program ended by itself");
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.boxes.size(), 1);
+    QCOMPARE(outcome.boxes.first(), QStringLiteral("schakel_faultprobe|critical|1|FormCreate faalt."));
+}
+
+void TestProcessExit::noDisplayEndsWithMessageAndCodeOne_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display"); // empty: DISPLAY unset
+
+    QTest::newRow("X display that is not there") << QStringLiteral("xcb") << QStringLiteral(":9999");
+    QTest::newRow("no DISPLAY at all") << QStringLiteral("xcb") << QString();
+    QTest::newRow("platform that does not exist")
+        << QStringLiteral("nosuchplatform") << QStringLiteral(":9999");
+}
+
+void TestProcessExit::noDisplayEndsWithMessageAndCodeOne() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty())
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    WithoutCoreFiles(process);
+    process.start(QStringLiteral(SCHAKELINGEN_EXE), {});
+    const Outcome outcome = Collect(process);
+
+    QVERIFY2(outcome.finished, "the program ended by itself");
+    QCOMPARE(outcome.status, QProcess::NormalExit); // no abort, so no core
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.standardError.contains(QLatin1String("Application Error: no display could be opened")),
+             qPrintable(outcome.standardError));
+}
+
+void TestProcessExit::sessionEndSignalEndsWithCodeZero_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestProcessExit::sessionEndSignalEndsWithCodeZero() {
+    QFETCH(int, signal);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    WithoutCoreFiles(process);
+    process.start(QStringLiteral(SCHAKELINGEN_EXE), {});
+    QVERIFY(process.waitForStarted(kGenerousMs));
+    // Up means: the program has its handler for the signal in place.
+    QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(process.processId(), signal); }, kGenerousMs));
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    const Outcome outcome = Collect(process);
+
+    QVERIFY2(outcome.finished, "the program ended on the signal");
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(TestProcessExit)
+#include "tst_processexit.moc"
