@@ -159,12 +159,17 @@ void TBitBtn::CancelPress() {
     spaceDown_ = false;
 }
 
-// The next or previous button of the window in Tab order, wrapping at either end.
-void TBitBtn::SelectNeighbour(bool forward) {
-    QList<TBitBtn *> buttons = window()->findChildren<TBitBtn *>();
-    buttons.removeIf([this](TBitBtn *b) { return !b->isVisibleTo(window()) || !b->isEnabled(); });
+QList<TBitBtn *> TBitBtn::InTabOrder(const QWidget *window) {
+    QList<TBitBtn *> buttons = window->findChildren<TBitBtn *>();
+    buttons.removeIf([window](const TBitBtn *b) { return !b->isVisibleTo(window) || !b->isEnabled(); });
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const TBitBtn *a, const TBitBtn *b) { return a->TabOrder() < b->TabOrder(); });
+    return buttons;
+}
+
+// The next or previous button of the window in Tab order, wrapping at either end.
+void TBitBtn::SelectNeighbour(bool forward) {
+    const QList<TBitBtn *> buttons = InTabOrder(window());
     const auto self = buttons.indexOf(this);
     if (self < 0 || buttons.size() < 2)
         return;

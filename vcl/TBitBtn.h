@@ -32,6 +32,9 @@ public:
 
     TButtonState State() const;
 
+    // The buttons of `window` that can take the focus, in Tab order.
+    static QList<TBitBtn *> InTabOrder(const QWidget *window);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

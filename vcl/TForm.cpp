@@ -114,12 +114,7 @@ void TForm::FitOuterSizeToFrame() {
 void TForm::FocusFirstButton() {
     if (focusWidget())
         return;
-    QList<TBitBtn *> buttons = surface_->findChildren<TBitBtn *>();
-    buttons.removeIf([](const TBitBtn *b) { return !b->isEnabled(); });
-    if (buttons.isEmpty())
-        return;
-    const auto first = std::min_element(buttons.begin(), buttons.end(), [](const TBitBtn *a, const TBitBtn *b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    (*first)->setFocus(Qt::ActiveWindowFocusReason);
+    const QList<TBitBtn *> buttons = TBitBtn::InTabOrder(this);
+    if (!buttons.isEmpty())
+        buttons.front()->setFocus(Qt::ActiveWindowFocusReason);
 }
