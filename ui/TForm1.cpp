@@ -123,7 +123,7 @@ void TForm1::BuildFromLayout() {
                     control->SetFont(TFont(Font().Name(), row.fontHeight, clWindowText));
                     control->SetCaption(ToQString(row.caption));
                 } else if constexpr (std::is_same_v<Control, TImage>) {
-                    control->SetPicture(QImage(ToQString(row.picture)));
+                    control->SetPicture(QImage(ToQString(row.picture), "PNG"));
                 }
                 control->SetName(ToQString(row.name));
                 this->*field = control;

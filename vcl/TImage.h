@@ -10,12 +10,13 @@ class TImage : public TControl {
 public:
     explicit TImage(QWidget *surface = nullptr);
 
-    const QImage &Picture() const { return picture_; }
+    // The picture as it was set. Only the masked copy is kept, so this is rebuilt from it.
+    QImage Picture() const;
     void SetPicture(const QImage &picture);
 
     void Paint(QPainter &painter) const override;
 
 private:
-    QImage picture_;
     QImage masked_; // the picture with its transparent colour cleared, made once on load
+    QRgb transparentColour_ = 0;
 };

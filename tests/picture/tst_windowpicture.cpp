@@ -258,6 +258,8 @@ void TestWindowPicture::transparentColourIsTheBottomLeftPixel() {
             const QRgb expected = pixel == bottomLeft ? background : pixel;
             QVERIFY2(canvas.pixel(x + 2, y + 1) == expected, qPrintable(At(QPoint(x, y))));
         }
+    // Only the masked copy is kept; the picture it gives back is the one that was set.
+    QCOMPARE(image.Picture(), fixture);
 }
 
 // The picture keeps its own size: what lies past the control's rectangle is not drawn.

@@ -1,0 +1,56 @@
+// Watches the X server for a new top-level window with a given WM_NAME and WM_CLASS and
+// tells the moment it becomes viewable (mapped, with every ancestor, the window
+// manager's frame included, mapped too). It wakes on every structure and property
+// event of the root's children and of the candidate windows, and at least every
+// millisecond, so the moment is known to about a millisecond.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct WindowIdentity {
+    std::string name;        // WM_NAME
+    std::string windowClass; // the class part of WM_CLASS
+};
+
+class XWindowWatch {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Connects to $DISPLAY and starts watching at once: a window created after this
+    // is seen. Throws std::runtime_error without a display.
+    XWindowWatch();
+    ~XWindowWatch();
+    XWindowWatch(const XWindowWatch &) = delete;
+    XWindowWatch &operator=(const XWindowWatch &) = delete;
+
+    // The moment a window of `identity` was first seen viewable; nothing by `deadline`.
+    std::optional<Clock::time_point> WaitUntilViewable(const WindowIdentity &identity,
+                                                       Clock::time_point deadline);
+
+  private:
+    struct Candidate {
+        xcb_window_t window;
+        bool identityKnown = false; // name and class read since they last changed
+        bool matches = false;
+    };
+
+    void Handle(const xcb_generic_event_t &event);
+    void Track(xcb_window_t window);
+    void Forget(xcb_window_t window);
+    Candidate *Find(xcb_window_t window);
+    bool HasIdentity(xcb_window_t window, const WindowIdentity &identity) const;
+    bool IsViewable(xcb_window_t window) const;
+    std::string Property(xcb_window_t window, xcb_atom_t atom) const;
+    bool AnyViewable(const WindowIdentity &identity);
+    bool HandleQueued();
+    void WaitForEvents(std::chrono::milliseconds timeout) const;
+
+    xcb_connection_t *connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    std::vector<Candidate> candidates_;
+};
