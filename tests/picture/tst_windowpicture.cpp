@@ -65,10 +65,10 @@ bool Covered(const QList<QRect> &rects, QPoint client) {
     return false;
 }
 
-// Image1 on its own, painted where the window puts it.
-QImage PaintPictureControl(const TImage &image, QSize clientSize) {
+// A picture control on its own, painted over a background of one colour.
+QImage PaintPictureControl(const TImage &image, QSize clientSize, QRgb background = WindowColour()) {
     QImage canvas(clientSize, QImage::Format_RGB32);
-    canvas.fill(WindowColour());
+    canvas.fill(background);
     QPainter painter(&canvas);
     image.Paint(painter);
     return canvas;
@@ -246,11 +246,7 @@ void TestWindowPicture::transparentColourIsTheBottomLeftPixel() {
     image.SetBounds(2, 1, 4, 3);
     image.SetPicture(fixture);
     const QRgb background = qRgb(10, 200, 30);
-    QImage canvas(8, 5, QImage::Format_RGB32);
-    canvas.fill(background);
-    QPainter painter(&canvas);
-    image.Paint(painter);
-    painter.end();
+    const QImage canvas = PaintPictureControl(image, QSize(8, 5), background);
 
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) {
@@ -272,11 +268,7 @@ void TestWindowPicture::pictureIsClippedToTheControl() {
     image.SetBounds(1, 1, 4, 3);
     image.SetPicture(fixture);
     const QRgb background = qRgb(10, 200, 30);
-    QImage canvas(9, 8, QImage::Format_RGB32);
-    canvas.fill(background);
-    QPainter painter(&canvas);
-    image.Paint(painter);
-    painter.end();
+    const QImage canvas = PaintPictureControl(image, QSize(9, 8), background);
 
     const QRect control(1, 1, 4, 3);
     for (int y = 0; y < canvas.height(); ++y)
