@@ -76,7 +76,8 @@ QString CurrentExceptionMessage() {
 QString TitleFromExecutablePath(const QString &executablePath) {
     const QString path = QDir::fromNativeSeparators(executablePath);
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    if (const auto dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
     return name.left(1) + name.mid(1).toLower();
 }
 
