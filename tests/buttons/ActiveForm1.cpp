@@ -1,4 +1,5 @@
 #include "ActiveForm1.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,17 +25,9 @@ ActiveForm1::ActiveForm1() : form_(std::make_unique<TForm1>()), elsewhere_(std::
 
 ActiveForm1::~ActiveForm1() = default;
 
-bool ActiveForm1::Activate() {
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    return QTest::qWaitForWindowActive(form_.get());
-}
+bool ActiveForm1::Activate() { return ShowAndActivate(form_.get()); }
 
-bool ActiveForm1::ActivateElsewhere() {
-    elsewhere_->show();
-    QApplication::setActiveWindow(elsewhere_.get());
-    return QTest::qWaitForWindowActive(elsewhere_.get());
-}
+bool ActiveForm1::ActivateElsewhere() { return ShowAndActivate(elsewhere_.get()); }
 
 TBitBtn *ActiveForm1::Button(int number) const {
     return (*form_).*kButtons.at(static_cast<std::size_t>(number - 1));

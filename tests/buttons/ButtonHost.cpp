@@ -1,4 +1,5 @@
 #include "ButtonHost.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,17 +29,9 @@ ButtonHost::~ButtonHost() {
         QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
 }
 
-bool ButtonHost::Activate() {
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    return QTest::qWaitForWindowActive(window_.get());
-}
+bool ButtonHost::Activate() { return ShowAndActivate(window_.get()); }
 
-bool ButtonHost::ActivateElsewhere() {
-    elsewhere_->show();
-    QApplication::setActiveWindow(elsewhere_.get());
-    return QTest::qWaitForWindowActive(elsewhere_.get());
-}
+bool ButtonHost::ActivateElsewhere() { return ShowAndActivate(elsewhere_.get()); }
 
 void ButtonHost::PressMouseOnButton() {
     QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, button_->geometry().center());

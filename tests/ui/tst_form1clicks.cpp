@@ -27,6 +27,13 @@ public:
     }
 };
 
+// One row per switch button.
+void AddButtonRows() {
+    QTest::addColumn<int>("button");
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("BitBtn%d", n) << n;
+}
+
 void Click(TForm1 &form, int button) { ButtonsOf(form)[std::size_t(button - 1)]->Click(); }
 
 } // namespace
@@ -92,11 +99,7 @@ void TestForm1Clicks::clickSequences() {
     }
 }
 
-void TestForm1Clicks::doubleClickCountsAsTwoClicks_data() {
-    QTest::addColumn<int>("button");
-    for (int n = 1; n <= 5; ++n)
-        QTest::addRow("BitBtn%d", n) << n;
-}
+void TestForm1Clicks::doubleClickCountsAsTwoClicks_data() { AddButtonRows(); }
 
 void TestForm1Clicks::doubleClickCountsAsTwoClicks() {
     QFETCH(int, button);
@@ -119,11 +122,7 @@ void TestForm1Clicks::doubleClickCountsAsTwoClicks() {
     QCOMPARE(Describe(ReadOut(*form)), Describe(before));
 }
 
-void TestForm1Clicks::clickLeavesTheOtherCircuitAlone_data() {
-    QTest::addColumn<int>("button");
-    for (int n = 1; n <= 5; ++n)
-        QTest::addRow("BitBtn%d", n) << n;
-}
+void TestForm1Clicks::clickLeavesTheOtherCircuitAlone_data() { AddButtonRows(); }
 
 // A sentinel colour on everything the click must not touch shows whether it was set,
 // even to the value it already had.
