@@ -1,5 +1,7 @@
 #include "Form1Layout.h"
 
+#include "SchematicDrawing.h"
+
 namespace {
 constexpr auto circle = TShapeType::stCircle;
 constexpr std::string_view kTitleLine = "Wisselschakeling en kruisschakeling met NAND  (NIET EN)- blokken";
@@ -20,7 +22,7 @@ const WindowProperties kForm1Window = {
 
 // clang-format off
 const std::array<ControlRow, 27> kForm1Layout = {{
-    {.field = &TForm1::Image1,  .name = "Image1",  .left = 100, .top = 25,  .width = 817, .height = 537, .picture = ":/assets/schematic.png"},
+    {.field = &TForm1::Image1,  .name = "Image1",  .left = 100, .top = 25,  .width = 817, .height = 537, .picture = &kSchematicDrawing},
     {.field = &TForm1::Shape1,  .name = "Shape1",  .left = 310, .top = 145, .width = 15, .height = 20, .brushColor = clSilver},
     {.field = &TForm1::Shape2,  .name = "Shape2",  .left = 310, .top = 244, .width = 15, .height = 20, .brushColor = clSilver},
     {.field = &TForm1::Shape3,  .name = "Shape3",  .left = 247, .top = 325, .width = 15, .height = 20, .brushColor = clSilver},

@@ -22,7 +22,7 @@ struct ControlRow {
     int fontHeight = 0;                               // labels with a font of their own
     int tabOrder = -1;                                // buttons
     ClickHandler onClick = nullptr;                   // buttons
-    std::string_view picture = {};                    // the picture's resource
+    const TImage::Drawing *picture = nullptr;         // the picture
 };
 
 struct WindowProperties {

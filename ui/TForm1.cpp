@@ -5,14 +5,12 @@
 #include "ColourRules.h"
 #include "Form1Layout.h"
 
-#include <QImage>
-
 #include <array>
 #include <span>
 
 TForm1 *Form1 = nullptr;
 
-// The window's artwork, the application icon and the window font are resources; they
+// The icons and the window font are resources; they
 // are registered before anything, the application object included, is created.
 static const bool assetsRegistered = (InitBuiltInAssets(), true);
 
@@ -123,7 +121,7 @@ void TForm1::BuildFromLayout() {
                     control->SetFont(TFont(Font().Name(), row.fontHeight, clWindowText));
                     control->SetCaption(ToQString(row.caption));
                 } else if constexpr (std::is_same_v<Control, TImage>) {
-                    control->SetPicture(QImage(ToQString(row.picture), "PNG"));
+                    control->SetDrawing(*row.picture);
                 }
                 control->SetName(ToQString(row.name));
                 this->*field = control;

@@ -1,59 +1,157 @@
 #include "TImage.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-// Exactly the pixels of the picture's bottom-left colour become fully transparent;
-// every other pixel stays opaque in its own colour. The mask is written in one pass
-// from the picture as it is (no converted copy of an opaque picture first), and as
-// every pixel is either opaque or all zero, the premultiplied format, which the
-// painter draws without converting, holds the same bits.
-QImage MaskTransparentColour(const QImage &picture, QRgb key) {
-    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    const QImage source = picture.convertToFormat(format);
-    if (source.isNull())
-        return source;
-    QImage masked(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(masked.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb opaque = in[x] | 0xFF000000U;
-            out[x] = opaque == key ? 0U : opaque;
-        }
+struct Run {
+    int left;
+    int right; // inclusive
+    QRgb colour;
+};
+
+// The row's stretches of one colour, the transparent colour left out.
+std::vector<Run> RunsOfRow(const QImage &picture, int y, QRgb transparent) {
+    std::vector<Run> runs;
+    const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width();) {
+        const QRgb colour = row[x] | 0xFF000000U;
+        int right = x;
+        while (right + 1 < picture.width() && (row[right + 1] | 0xFF000000U) == colour)
+            ++right;
+        if (colour != transparent)
+            runs.push_back({x, right, colour});
+        x = right + 1;
     }
-    return masked;
+    return runs;
 }
+
+// Lighter colours first; grey levels tie-broken by value, so the order is fixed.
+bool DrawnBefore(QRgb a, QRgb b) {
+    if (qGray(a) != qGray(b))
+        return qGray(a) > qGray(b);
+    return a < b;
+}
+
+struct ColouredRect {
+    QRgb colour;
+    QRect rect;
+};
 
 } // namespace
 
 TImage::TImage(QWidget *surface) : TControl(surface) {}
 
+// Each row's runs continue the rectangle above them when it has the same colour and the
+// same columns; the others close. Rows of the line art repeat, so this stays near the
+// number of strokes rather than of pixels.
+TImage::OwnedDrawing TImage::SplitIntoRects(const QImage &image) {
+    OwnedDrawing drawing;
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        return drawing;
+    drawing.size = picture.size();
+    drawing.transparentColour = picture.pixel(0, picture.height() - 1) | 0xFF000000U;
+
+    std::vector<ColouredRect> finished;
+    std::vector<ColouredRect> open; // reaching the row above, left to right
+    for (int y = 0; y < picture.height(); ++y) {
+        std::vector<ColouredRect> next;
+        std::vector<bool> continued(open.size(), false);
+        std::size_t above = 0;
+        for (const Run &run : RunsOfRow(picture, y, drawing.transparentColour)) {
+            while (above < open.size() && open[above].rect.left() < run.left)
+                ++above;
+            if (above < open.size() && open[above].rect.left() == run.left &&
+                open[above].rect.right() == run.right && open[above].colour == run.colour) {
+                next.push_back(open[above]);
+                next.back().rect.setBottom(y);
+                continued[above] = true;
+            } else {
+                next.push_back({run.colour, QRect(QPoint(run.left, y), QPoint(run.right, y))});
+            }
+        }
+        for (std::size_t i = 0; i < open.size(); ++i)
+            if (!continued[i])
+                finished.push_back(open[i]);
+        open = std::move(next);
+    }
+    finished.insert(finished.end(), open.begin(), open.end());
+
+    std::map<QRgb, std::vector<QRect>, decltype(&DrawnBefore)> byColour(&DrawnBefore);
+    for (const ColouredRect &piece : finished)
+        byColour[piece.colour].push_back(piece.rect);
+    for (auto &[colour, rects] : byColour) {
+        std::sort(rects.begin(), rects.end(), [](const QRect &a, const QRect &b) {
+            return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+        });
+        drawing.colours.push_back(colour);
+        drawing.rects.push_back(std::move(rects));
+    }
+    return drawing;
+}
+
 void TImage::SetPicture(const QImage &picture) {
-    transparentColour_ = picture.isNull() ? 0U : (picture.pixel(0, picture.height() - 1) | 0xFF000000U);
-    masked_ = MaskTransparentColour(picture, transparentColour_);
+    owned_ = SplitIntoRects(picture);
+    ownedViews_.clear();
+    for (std::size_t i = 0; i < owned_.colours.size(); ++i)
+        ownedViews_.push_back({owned_.colours[i], owned_.rects[i]});
+    drawing_ = {owned_.size, owned_.transparentColour, ownedViews_};
+    Invalidate();
+}
+
+void TImage::SetDrawing(const Drawing &drawing) {
+    owned_ = {};
+    ownedViews_.clear();
+    drawing_ = drawing;
     Invalidate();
 }
 
 QImage TImage::Picture() const {
-    QImage picture = masked_.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < masked_.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(masked_.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < masked_.width(); ++x)
-            if (qAlpha(in[x]) == 0)
-                out[x] = transparentColour_;
-    }
+    if (drawing_.size.isEmpty())
+        return {};
+    QImage picture(drawing_.size, QImage::Format_RGB32);
+    picture.fill(drawing_.transparentColour);
+    QPainter painter(&picture);
+    for (const ColourRects &colour : drawing_.colours)
+        for (const QRect &rect : colour.rects)
+            painter.fillRect(rect, QColor::fromRgb(colour.colour));
     return picture;
 }
 
+// Natural size, never scaled or centred; what lies past the control is cut off.
 void TImage::Paint(QPainter &painter) const {
-    if (masked_.isNull())
-        return;
-    // Natural size, never scaled or centred; what lies past the control is cut off.
-    const QRect source(0, 0, std::min(Width(), masked_.width()), std::min(Height(), masked_.height()));
-    painter.drawImage(QPoint(Left(), Top()), masked_, source);
+    painter.save();
+    painter.setClipRect(BoundsRect(), Qt::IntersectClip);
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (scale == 1.0) {
+        for (const ColourRects &colour : drawing_.colours)
+            for (const QRect &rect : colour.rects)
+                painter.fillRect(rect.translated(Left(), Top()), QColor::fromRgb(colour.colour));
+    } else {
+        PaintAtDeviceScale(painter, scale);
+    }
+    painter.restore();
+}
+
+// Drawn in device pixels: picture pixel p of a row starts at device pixel round(p *
+// scale) and is ceil(scale) wide, so the step from one pixel to the next is never
+// wider than a pixel and every line is exactly ceil(scale) device pixels thick.
+void TImage::PaintAtDeviceScale(QPainter &painter, qreal scale) const {
+    const QPointF origin = painter.worldTransform().map(QPointF(Left(), Top()));
+    const auto edge = [scale](qreal logical) { return qRound(logical * scale); };
+    const int block = qCeil(scale - 1e-9);
+    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    for (const ColourRects &colour : drawing_.colours)
+        for (const QRect &rect : colour.rects) {
+            const int left = edge(origin.x() + rect.left());
+            const int top = edge(origin.y() + rect.top());
+            const QRect device(QPoint(left, top), QPoint(edge(origin.x() + rect.right()) + block - 1,
+                                                         edge(origin.y() + rect.bottom()) + block - 1));
+            painter.fillRect(device, QColor::fromRgb(colour.colour));
+        }
 }
