@@ -1,7 +1,7 @@
 # Debian packages the project needs, and the one function that makes sure they are
 # there. Sourced by the run and test commands.
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-extra libxcb1-dev)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev libxcb-damage0-dev)
 TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind)
 
 # Installs what is missing: as root through apt-get, otherwise it prints the one

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "TFont.h"
 #include "TForm.h"
 #include "TSignalWatch.h"
 
@@ -117,6 +118,7 @@ int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {
     previousMessageHandler = qInstallMessageHandler(ExitOnFatalMessage);
     static int qtArgc;
     qtArgc = argc; // Qt keeps a reference to it for the application's life
+    TFont::UseOnlyBuiltInFont();
     TApplication application(qtArgc, argv);
     try {
         entryRoutine();

@@ -4,6 +4,8 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 
 namespace {
@@ -38,6 +40,17 @@ QString StandInFamily() {
 
 } // namespace
 
+// Everything the program draws, the error boxes included, uses the built-in font, so an
+// empty configuration in memory loses nothing and saves reading /etc/fonts and the font
+// caches at start-up. Fontconfig keeps its own reference to the current configuration.
+void TFont::UseOnlyBuiltInFont() {
+    FcConfig *empty = FcConfigCreate();
+    if (!empty)
+        return;
+    FcConfigSetCurrent(empty);
+    FcConfigDestroy(empty);
+}
+
 void TFont::SetColor(TColor color) {
     if (color == color_)
         return;
@@ -47,7 +60,8 @@ void TFont::SetColor(TColor color) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(name_ == QLatin1String("MS Sans Serif") && !StandInFamily().isEmpty() ? StandInFamily() : name_);
+    QFont font(name_ == QLatin1String("MS Sans Serif") && !StandInFamily().isEmpty() ? StandInFamily()
+                                                                                     : name_);
     // The layout's heights are pixel sizes of the em square, as with a bitmap font; the
     // stand-in is drawn without smoothing so captions keep their exact colour.
     font.setPixelSize(std::abs(height_));

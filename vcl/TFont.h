@@ -10,7 +10,7 @@
 #include <functional>
 
 class TFont {
-public:
+  public:
     TFont() = default;
     TFont(QString name, int height, TColor color) : name_(std::move(name)), height_(height), color_(color) {}
 
@@ -22,9 +22,14 @@ public:
     // The Qt font to draw with; "MS Sans Serif" resolves to the built-in stand-in.
     QFont ToQFont() const;
 
+    // Makes the built-in font the only one the program knows: the machine's font
+    // configuration, folders and caches are never read. Called before the application
+    // object exists, which would otherwise load them all.
+    static void UseOnlyBuiltInFont();
+
     std::function<void()> OnChange;
 
-private:
+  private:
     QString name_ = QStringLiteral("MS Sans Serif");
     int height_ = -11;
     TColor color_ = clWindowText;
