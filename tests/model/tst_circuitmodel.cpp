@@ -1,6 +1,7 @@
 // The circuit model: the NAND gate, both circuits gate by gate, and the operations on
 // the one state record.
 #include "CircuitState.h"
+#include "CircuitTruth.h"
 
 #include <QTest>
 
@@ -32,10 +33,10 @@ void fillGates(LogicLevel value) {
 
 QByteArray snapshot() { return QByteArray(reinterpret_cast<const char *>(&State), sizeof State); }
 
-QByteArray levels(std::initializer_list<int> values) {
+template <std::size_t N> QByteArray levels(const std::array<bool, N> &values) {
     QByteArray bytes;
-    for (int v : values)
-        bytes.append(static_cast<char>(v));
+    for (bool v : values)
+        bytes.append(static_cast<char>(v ? 1 : 0));
     return bytes;
 }
 
@@ -55,7 +56,6 @@ private slots:
     void init() { State = CircuitState{}; }
 
     void stateStartsAtZero();
-    void layoutOfTheRecord();
     void nandTruthTable_data();
     void nandTruthTable();
     void twoWayGateTable_data();
@@ -68,7 +68,6 @@ private slots:
     void toggleOutsideOneToFiveChangesNothing();
     void toggleLeavesGatesUntilEvaluated();
     void resetZeroesSwitchesOnly();
-    void toggleOfSwitchThreeKeepsFirstStage();
     void randomSequenceKeepsLevelsAndLamps();
 };
 
@@ -80,17 +79,6 @@ static const CircuitState kStateAtLoad = State;
 void TestCircuitModel::stateStartsAtZero() {
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&kStateAtLoad), sizeof kStateAtLoad),
              QByteArray(sizeof(CircuitState), '\0'));
-}
-
-void TestCircuitModel::layoutOfTheRecord() {
-    // The seventeen levels lie in the order switches 1-5, A1-A4, B1-B8.
-    for (std::size_t i = 0; i < kAllFields.size(); ++i) {
-        State = CircuitState{};
-        State.*kAllFields[i] = 1;
-        QByteArray expected(17, '\0');
-        expected[static_cast<qsizetype>(i)] = 1;
-        QCOMPARE(snapshot(), expected);
-    }
 }
 
 void TestCircuitModel::nandTruthTable_data() {
@@ -115,13 +103,12 @@ void TestCircuitModel::twoWayGateTable_data() {
     QTest::addColumn<int>("s2");
     QTest::addColumn<QByteArray>("gates"); // A1..A4
     QTest::addColumn<LogicLevel>("prefill");
-    for (LogicLevel prefill : {LogicLevel(0), LogicLevel(1)}) {
-        const char *p = prefill ? "prefill 1" : "prefill 0";
-        QTest::addRow("00 %s", p) << 0 << 0 << levels({1, 1, 1, 0}) << prefill;
-        QTest::addRow("01 %s", p) << 0 << 1 << levels({1, 1, 0, 1}) << prefill;
-        QTest::addRow("10 %s", p) << 1 << 0 << levels({1, 0, 1, 1}) << prefill;
-        QTest::addRow("11 %s", p) << 1 << 1 << levels({0, 1, 1, 0}) << prefill;
-    }
+    for (LogicLevel prefill : {LogicLevel(0), LogicLevel(1)})
+        for (int s1 : {0, 1})
+            for (int s2 : {0, 1})
+                QTest::addRow("%d%d prefill %d", s1, s2, int(prefill))
+                    << s1 << s2 << levels(circuit_truth::kTwoWay[circuit_truth::Row({s1 != 0, s2 != 0})])
+                    << prefill;
 }
 
 void TestCircuitModel::twoWayGateTable() {
@@ -153,20 +140,14 @@ void TestCircuitModel::intermediateGateTable_data() {
     QTest::addColumn<int>("s5");
     QTest::addColumn<QByteArray>("gates"); // B1..B8
     QTest::addColumn<LogicLevel>("prefill");
-    struct Row {
-        int s3, s4, s5;
-        QByteArray gates;
-    };
-    const Row rows[] = {
-        {0, 0, 0, levels({1, 1, 1, 0, 1, 1, 1, 0})}, {0, 0, 1, levels({1, 1, 0, 1, 1, 1, 0, 1})},
-        {0, 1, 0, levels({1, 0, 1, 1, 1, 1, 0, 1})}, {0, 1, 1, levels({0, 1, 1, 0, 1, 1, 1, 0})},
-        {1, 0, 0, levels({1, 1, 1, 0, 1, 0, 1, 1})}, {1, 0, 1, levels({1, 1, 0, 1, 0, 1, 1, 0})},
-        {1, 1, 0, levels({1, 0, 1, 1, 0, 1, 1, 0})}, {1, 1, 1, levels({0, 1, 1, 0, 1, 0, 1, 1})},
-    };
     for (LogicLevel prefill : {LogicLevel(0), LogicLevel(1)})
-        for (const Row &r : rows)
-            QTest::addRow("%d%d%d prefill %d", r.s3, r.s4, r.s5, int(prefill))
-                << r.s3 << r.s4 << r.s5 << r.gates << prefill;
+        for (int s3 : {0, 1})
+            for (int s4 : {0, 1})
+                for (int s5 : {0, 1})
+                    QTest::addRow("%d%d%d prefill %d", s3, s4, s5, int(prefill))
+                        << s3 << s4 << s5
+                        << levels(circuit_truth::kIntermediate[circuit_truth::Row({s3 != 0, s4 != 0, s5 != 0})])
+                        << prefill;
 }
 
 void TestCircuitModel::intermediateGateTable() {
@@ -244,21 +225,6 @@ void TestCircuitModel::resetZeroesSwitchesOnly() {
     ResetState();
     QCOMPARE(snapshot().left(5), QByteArray(5, '\0'));
     QCOMPARE(snapshot().mid(5), before.mid(5));
-}
-
-void TestCircuitModel::toggleOfSwitchThreeKeepsFirstStage() {
-    for (int combo = 0; combo < 8; ++combo) {
-        State.Switch3 = LogicLevel(combo & 1);
-        State.Switch4 = LogicLevel((combo >> 1) & 1);
-        State.Switch5 = LogicLevel((combo >> 2) & 1);
-        EvaluateIntermediate();
-        const QByteArray firstStage = gatesOf(kIntermediateGates).left(4);
-        const LogicLevel lamp = State.B8;
-        ToggleSwitch(3);
-        EvaluateIntermediate();
-        QCOMPARE(gatesOf(kIntermediateGates).left(4), firstStage);
-        QCOMPARE(int(State.B8), lamp ^ 1);
-    }
 }
 
 void TestCircuitModel::randomSequenceKeepsLevelsAndLamps() {

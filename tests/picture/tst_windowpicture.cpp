@@ -2,10 +2,9 @@
 // (100, 25), cut off at the picture control's edges, with its white left undrawn so the
 // window colour shows, under the indicators that must land on its wires. The transparent
 // colour itself is checked on TImage alone with small fixture pictures.
-#include "CircuitState.h"
+#include "ShownWindow.h"
 #include "TClientSurface.h"
 #include "TColor.h"
-#include "TForm1.h"
 #include "TImage.h"
 
 #include <QPainter>
@@ -25,9 +24,7 @@ QString Rgb(QRgb rgb) { return QStringLiteral("#%1").arg(rgb & 0xFFFFFFU, 6, 16,
 
 // The window as the application creates it, shown so that its controls paint.
 std::unique_ptr<TForm1> ShowMainWindow() {
-    State = CircuitState{};
-    auto form = std::make_unique<TForm1>();
-    form->DoCreate();
+    auto form = CreateMainWindow();
     form->show();
     return form;
 }
@@ -53,7 +50,7 @@ QList<QRect> CoveringRects(const TForm1 &form) {
     for (const auto &control : form.Surface()->Controls())
         if (control.get() != form.Image1)
             rects << control->BoundsRect();
-    for (const TBitBtn *button : {form.BitBtn1, form.BitBtn2, form.BitBtn3, form.BitBtn4, form.BitBtn5})
+    for (const TBitBtn *button : ButtonsOf(form))
         rects << button->geometry();
     return rects;
 }

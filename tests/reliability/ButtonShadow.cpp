@@ -1,6 +1,8 @@
 #include "ButtonShadow.h"
 
-ButtonShadow::ButtonShadow(const std::array<QRect, 5> &buttons) : buttons_(buttons) {}
+#include <utility>
+
+ButtonShadow::ButtonShadow(std::vector<QRect> buttons) : buttons_(std::move(buttons)) {}
 
 int ButtonShadow::ButtonAt(QPoint contentPoint) const {
     for (std::size_t i = 0; i < buttons_.size(); ++i)

@@ -12,13 +12,14 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 
 class ButtonShadow {
 public:
     static constexpr int kNone = -1;
 
     // `buttons`: the rectangles of BitBtn1 to BitBtn5 on the content.
-    explicit ButtonShadow(const std::array<QRect, 5> &buttons);
+    explicit ButtonShadow(std::vector<QRect> buttons);
 
     // The button whose rectangle holds `contentPoint`, or kNone.
     int ButtonAt(QPoint contentPoint) const;
@@ -48,7 +49,7 @@ private:
     void MoveFocusBy(int step);
     void Click(int button);
 
-    std::array<QRect, 5> buttons_;
+    std::vector<QRect> buttons_;
     bool active_ = false;
     int focus_ = kNone;
     Qt::MouseButtons held_;

@@ -5,7 +5,7 @@
 // handler, so it travels the real path: the button's input state machine, its click,
 // the application's error box.
 #include "CircuitState.h"
-#include "ExpectedDisplay.h"
+#include "ShownWindow.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -28,40 +28,13 @@ constexpr int kWaitMs = 10000;
 // The title of this test executable, as the application derives it from the file name.
 constexpr auto kTitle = "tst_clickfault";
 
-std::array<TBitBtn *, 5> Buttons() {
-    return {Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn4, Form1->BitBtn5};
-}
-std::array<TShape *, 19> Shapes() {
-    return {Form1->Shape1,  Form1->Shape2,  Form1->Shape3,  Form1->Shape4,  Form1->Shape5,
-            Form1->Shape6,  Form1->Shape7,  Form1->Shape8,  Form1->Shape9,  Form1->Shape10,
-            Form1->Shape11, Form1->Shape12, Form1->Shape13, Form1->Shape14, Form1->Shape15,
-            Form1->Shape16, Form1->Shape17, Form1->Shape18, Form1->Shape19};
-}
-
-TBitBtn *Button(int number) {
-    return Buttons()[static_cast<std::size_t>(number - 1)];
-}
-
-SwitchPositions Switches() {
-    SwitchPositions switches{};
-    for (int n = 1; n <= 5; ++n)
-        switches[static_cast<std::size_t>(n - 1)] = State.*SwitchField(n) != 0;
-    return switches;
-}
+TBitBtn *Button(int number) { return ButtonsOf(*Form1).at(static_cast<std::size_t>(number - 1)); }
 
 // Empty when every indicator and button shows the colour rules for the model's switches.
 QString DisplayMismatch() {
-    const ExpectedDisplay expected = ExpectedDisplayFor(Switches());
-    const auto shapes = Shapes();
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        if (shapes[i]->Brush.Color() != expected.indicatorColours[i])
-            return QStringLiteral("Shape%1 is %2").arg(i + 1).arg(shapes[i]->Brush.Color(), 0, 16);
-    const auto buttons = Buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->Caption() != expected.captions[i] ||
-            buttons[i]->Font.Color() != expected.captionColours[i])
-            return QStringLiteral("BitBtn%1 shows %2").arg(i + 1).arg(buttons[i]->Caption());
-    return {};
+    const Readout expected = ExpectedDisplayFor(SwitchesInModel());
+    const Readout shown = ReadOut(*Form1);
+    return shown == expected ? QString() : QStringLiteral("shows %1\nwant  %2").arg(Describe(shown), Describe(expected));
 }
 
 QPoint CentreInWindow(const TBitBtn *button) {
@@ -116,12 +89,12 @@ ErrorBoxSeen CloseErrorBoxOpenedBy(const std::function<void()> &action, TBitBtn 
         seen.buttonCount = box->buttons().size();
         seen.standardButtons = box->standardButtons();
         seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
-        const SwitchPositions before = Switches();
+        const SwitchPositions before = SwitchesInModel();
         ClickWithMouse(behindTheBox);
         qt_handleKeyEvent(Form1->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         qt_handleKeyEvent(Form1->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::processEvents();
-        seen.windowIgnoredInput = Switches() == before;
+        seen.windowIgnoredInput = SwitchesInModel() == before;
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
@@ -212,7 +185,7 @@ void TestClickFault::errorInHandlerShowsBoxAndGoesOn() {
 
     TBitBtn *target = Button(button);
     target->setFocus(Qt::TabFocusReason);
-    const bool switchBefore = Switches()[static_cast<std::size_t>(button - 1)];
+    const bool switchBefore = SwitchesInModel()[static_cast<std::size_t>(button - 1)];
     ErrorBoxSeen seen;
     {
         const std::string what = message.toStdString();
@@ -234,16 +207,16 @@ void TestClickFault::errorInHandlerShowsBoxAndGoesOn() {
     QVERIFY2(seen.windowIgnoredInput, "no click reached the window while the box was open");
 
     // What the handler had done stays done, and the display shows it.
-    QCOMPARE(Switches()[static_cast<std::size_t>(button - 1)], switchBefore != afterHandler);
+    QCOMPARE(SwitchesInModel()[static_cast<std::size_t>(button - 1)], switchBefore != afterHandler);
     QCOMPARE(DisplayMismatch(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWaitMs);
     QVERIFY(target->hasFocus());
     QCOMPARE(target->State(), TButtonState::Focused); // not left pressed by the interrupted click
 
     // The next click is handled as usual.
-    const bool switchAfterBox = Switches()[static_cast<std::size_t>(button - 1)];
+    const bool switchAfterBox = SwitchesInModel()[static_cast<std::size_t>(button - 1)];
     ClickWithMouse(target);
-    QCOMPARE(Switches()[static_cast<std::size_t>(button - 1)], !switchAfterBox);
+    QCOMPARE(SwitchesInModel()[static_cast<std::size_t>(button - 1)], !switchAfterBox);
     QCOMPARE(DisplayMismatch(), QString());
     QVERIFY(!QApplication::activeModalWidget());
 }

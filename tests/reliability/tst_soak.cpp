@@ -5,7 +5,7 @@
 // SCHAKEL_SOAK_SEED picks the seed (a failure names it), SCHAKEL_SOAK_EVENTS the length.
 #include "ButtonShadow.h"
 #include "CircuitState.h"
-#include "ExpectedDisplay.h"
+#include "ShownWindow.h"
 #include "Form1Layout.h"
 #include "SoakInput.h"
 #include "TApplication.h"
@@ -29,18 +29,6 @@ constexpr int kPixelCheckEvery = 500;
 constexpr int kEventsToShow = 25;
 constexpr int kWaitMs = 5000;
 
-using ShapeField = TShape *TForm1::*;
-using ButtonField = TBitBtn *TForm1::*;
-
-constexpr std::array<ShapeField, 19> kShapes = {
-    &TForm1::Shape1,  &TForm1::Shape2,  &TForm1::Shape3,  &TForm1::Shape4,  &TForm1::Shape5,
-    &TForm1::Shape6,  &TForm1::Shape7,  &TForm1::Shape8,  &TForm1::Shape9,  &TForm1::Shape10,
-    &TForm1::Shape11, &TForm1::Shape12, &TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15,
-    &TForm1::Shape16, &TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19,
-};
-constexpr std::array<ButtonField, 5> kButtons = {&TForm1::BitBtn1, &TForm1::BitBtn2, &TForm1::BitBtn3,
-                                                 &TForm1::BitBtn4, &TForm1::BitBtn5};
-
 unsigned SeedFromEnvironment() {
     bool ok = false;
     const unsigned seed = qEnvironmentVariable("SCHAKEL_SOAK_SEED").toUInt(&ok);
@@ -55,14 +43,6 @@ int EventCountFromEnvironment() {
 
 QRect RowRect(const ControlRow &row) {
     return QRect(row.left, row.top, row.width, row.height);
-}
-
-std::array<QRect, 5> ButtonRects() {
-    std::array<QRect, 5> rects;
-    for (const ControlRow &row : kForm1Layout)
-        if (std::holds_alternative<TBitBtn * TForm1::*>(row.field))
-            rects[static_cast<std::size_t>(row.tabOrder)] = RowRect(row);
-    return rects;
 }
 
 SoakTargets TargetsFromLayout() {
@@ -131,7 +111,7 @@ private:
     QString CheckPixels() const;
     QString CheckAll() const;
 
-    ButtonShadow shadow_{ButtonRects()};
+    ButtonShadow shadow_{ButtonRectsFromLayout()};
     QWidget otherWindow_;
     Qt::MouseButtons heldButtons_;
     int timestamp_ = 0;
@@ -347,15 +327,15 @@ QString TestSoak::CheckSwitchesAndColours() const {
                 .arg(shadow_.Clicks(n - 1));
     }
     const ExpectedDisplay expected = ExpectedDisplayFor(switches);
-    for (std::size_t i = 0; i < kShapes.size(); ++i) {
-        const TColor shown = (Form1->*kShapes[i])->Brush.Color();
+    for (std::size_t i = 0; i < ShapesOf(*Form1).size(); ++i) {
+        const TColor shown = ShapesOf(*Form1)[i]->Brush.Color();
         if (shown != expected.indicatorColours[i])
             return QStringLiteral("Shape%1 is %2, expected %3")
                 .arg(i + 1)
                 .arg(ColourText(shown), ColourText(expected.indicatorColours[i]));
     }
-    for (std::size_t b = 0; b < kButtons.size(); ++b) {
-        const TBitBtn *button = Form1->*kButtons[b];
+    for (std::size_t b = 0; b < ButtonsOf(*Form1).size(); ++b) {
+        const TBitBtn *button = ButtonsOf(*Form1)[b];
         if (button->Caption() != expected.captions[b] || button->Font.Color() != expected.captionColours[b])
             return QStringLiteral("BitBtn%1 shows \"%2\" in %3, expected \"%4\" in %5")
                 .arg(b + 1)
@@ -407,9 +387,9 @@ QString TestSoak::CheckFocus() const {
     if (Form1->isActiveWindow() != shadow_.Active())
         return QStringLiteral("the window is %1").arg(Form1->isActiveWindow() ? "active" : "inactive");
     int focused = 0;
-    for (const ButtonField field : kButtons)
-        focused += (Form1->*field)->hasFocus() ? 1 : 0;
-    const TBitBtn *expected = Form1->*kButtons[static_cast<std::size_t>(shadow_.Focus())];
+    for (const TBitBtn *button : ButtonsOf(*Form1))
+        focused += button->hasFocus() ? 1 : 0;
+    const TBitBtn *expected = ButtonsOf(*Form1).at(static_cast<std::size_t>(shadow_.Focus()));
     if (shadow_.Active() && (focused != 1 || !expected->hasFocus()))
         return QStringLiteral("%1 buttons have the focus; BitBtn%2 should")
             .arg(focused)
@@ -421,8 +401,8 @@ QString TestSoak::CheckFocus() const {
 }
 
 QString TestSoak::CheckButtonStates() const {
-    for (std::size_t b = 0; b < kButtons.size(); ++b) {
-        const TButtonState shown = (Form1->*kButtons[b])->State();
+    for (std::size_t b = 0; b < ButtonsOf(*Form1).size(); ++b) {
+        const TButtonState shown = (ButtonsOf(*Form1)[b])->State();
         const TButtonState expected = shadow_.ExpectedState(static_cast<int>(b));
         if (shown != expected)
             return QStringLiteral("BitBtn%1 is drawn %2, expected %3")
@@ -447,9 +427,9 @@ QString TestSoak::CheckPixels() const {
         fault.clear();
         const QImage screen = Form1->screen()->grabWindow(Form1->winId()).toImage();
         const SoakView view = View();
-        for (std::size_t i = 0; i < kShapes.size() && fault.isEmpty(); ++i) {
+        for (std::size_t i = 0; i < ShapesOf(*Form1).size() && fault.isEmpty(); ++i) {
             const QPoint centre =
-                view.viewport.topLeft() + (Form1->*kShapes[i])->BoundsRect().center() - view.scroll;
+                view.viewport.topLeft() + ShapesOf(*Form1)[i]->BoundsRect().center() - view.scroll;
             if (!view.viewport.contains(centre))
                 continue; // scrolled out of sight
             const QColor want = ColorToQColor(expected.indicatorColours[i]);

@@ -1,28 +1,10 @@
 #include "ExpectedDisplay.h"
 
+#include "CircuitTruth.h"
+
 #include <cstddef>
 
 namespace {
-
-// Gate outputs A1-A4 for switches 1 and 2, rows in the order 00, 01, 10, 11.
-constexpr std::array<std::array<bool, 4>, 4> kTwoWayTable = {{
-    {1, 1, 1, 0},
-    {1, 1, 0, 1},
-    {1, 0, 1, 1},
-    {0, 1, 1, 0},
-}};
-
-// Gate outputs B1-B8 for switches 3, 4 and 5, rows in the order 000 to 111.
-constexpr std::array<std::array<bool, 8>, 8> kIntermediateTable = {{
-    {1, 1, 1, 0, 1, 1, 1, 0},
-    {1, 1, 0, 1, 1, 1, 0, 1},
-    {1, 0, 1, 1, 1, 1, 0, 1},
-    {0, 1, 1, 0, 1, 1, 1, 0},
-    {1, 1, 1, 0, 1, 0, 1, 1},
-    {1, 1, 0, 1, 0, 1, 1, 0},
-    {1, 0, 1, 1, 0, 1, 1, 0},
-    {0, 1, 1, 0, 1, 0, 1, 1},
-}};
 
 // Shape number (1-19) of each gate indicator: A1-A4, then B1-B8.
 constexpr std::array<int, 4> kTwoWayShapes = {6, 7, 8, 9};
@@ -30,34 +12,71 @@ constexpr std::array<int, 8> kIntermediateShapes = {15, 16, 17, 18, 11, 12, 13, 
 constexpr int kLampAShape = 10;
 constexpr int kLampBShape = 19;
 
-std::size_t Row(std::initializer_list<bool> bits) {
-    std::size_t row = 0;
-    for (bool bit : bits)
-        row = row * 2 + (bit ? 1U : 0U);
-    return row;
+// Shape n shows switch n; then each circuit's gates and lamp.
+constexpr std::array<std::array<int, 6>, 2> kTwoWayClicks = {{{1, 6, 7, 8, 9, 10}, {2, 6, 7, 8, 9, 10}}};
+constexpr std::array<std::array<int, 10>, 3> kIntermediateClicks = {{
+    {3, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+    {4, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+    {5, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+}};
+
+bool &Level(std::array<bool, 19> &levels, int shapeNumber) {
+    return levels[static_cast<std::size_t>(shapeNumber - 1)];
 }
 
-TColor &Indicator(ExpectedDisplay &display, int shapeNumber) {
-    return display.indicatorColours[static_cast<std::size_t>(shapeNumber - 1)];
+bool IsGate(std::size_t index) {
+    const int shape = int(index) + 1;
+    for (int s : kTwoWayShapes)
+        if (s == shape)
+            return true;
+    for (int s : kIntermediateShapes)
+        if (s == shape)
+            return true;
+    return false;
+}
+
+TColor IndicatorColour(std::size_t index, bool level) {
+    const int shape = int(index) + 1;
+    if (shape == kLampAShape || shape == kLampBShape)
+        return level ? clYellow : clSilver;
+    if (IsGate(index))
+        return level ? clRed : clWhite;
+    return level ? clRed : clSilver; // a switch's wire
 }
 
 } // namespace
 
+std::array<bool, 19> ExpectedLevels(const SwitchPositions &s) {
+    using namespace circuit_truth;
+    std::array<bool, 19> levels{};
+    for (std::size_t n = 0; n < s.size(); ++n)
+        levels[n] = s[n];
+    const auto &twoWay = kTwoWay[Row({s[0], s[1]})];
+    for (std::size_t g = 0; g < twoWay.size(); ++g)
+        Level(levels, kTwoWayShapes[g]) = twoWay[g];
+    Level(levels, kLampAShape) = twoWay.back();
+
+    const auto &intermediate = kIntermediate[Row({s[2], s[3], s[4]})];
+    for (std::size_t g = 0; g < intermediate.size(); ++g)
+        Level(levels, kIntermediateShapes[g]) = intermediate[g];
+    Level(levels, kLampBShape) = intermediate.back();
+    return levels;
+}
+
 ExpectedDisplay ExpectedDisplayFor(const SwitchPositions &s) {
     ExpectedDisplay display{};
+    const std::array<bool, 19> levels = ExpectedLevels(s);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        display.indicatorColours[i] = IndicatorColour(i, levels[i]);
     for (std::size_t n = 0; n < s.size(); ++n) {
-        display.indicatorColours[n] = s[n] ? clRed : clSilver;
         display.captions[n] = s[n] ? QStringLiteral("1") : QStringLiteral("0");
         display.captionColours[n] = s[n] ? clRed : clWindowText;
     }
-    const auto &twoWay = kTwoWayTable[Row({s[0], s[1]})];
-    for (std::size_t g = 0; g < twoWay.size(); ++g)
-        Indicator(display, kTwoWayShapes[g]) = twoWay[g] ? clRed : clWhite;
-    Indicator(display, kLampAShape) = twoWay.back() ? clYellow : clSilver;
-
-    const auto &intermediate = kIntermediateTable[Row({s[2], s[3], s[4]})];
-    for (std::size_t g = 0; g < intermediate.size(); ++g)
-        Indicator(display, kIntermediateShapes[g]) = intermediate[g] ? clRed : clWhite;
-    Indicator(display, kLampBShape) = intermediate.back() ? clYellow : clSilver;
     return display;
+}
+
+std::span<const int> ShapesOfSwitch(int n) {
+    if (n <= 2)
+        return kTwoWayClicks.at(static_cast<std::size_t>(n - 1));
+    return kIntermediateClicks.at(static_cast<std::size_t>(n - 3));
 }

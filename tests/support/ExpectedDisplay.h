@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 using SwitchPositions = std::array<bool, 5>; // switch 1 to switch 5
 
@@ -19,3 +20,10 @@ struct ExpectedDisplay {
 };
 
 ExpectedDisplay ExpectedDisplayFor(const SwitchPositions &switches);
+
+// The level each indicator shows (Shape1 to Shape19): its switch, gate output or lamp.
+std::array<bool, 19> ExpectedLevels(const SwitchPositions &switches);
+
+// The shapes (numbers 1-19) that show switch `n` (1-5), its circuit's gates and lamp:
+// all that a click of switch n may change.
+std::span<const int> ShapesOfSwitch(int n);

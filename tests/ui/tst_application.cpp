@@ -1,6 +1,6 @@
 // The application object: the title rule, the error text rule, creating the main
 // window, the show command and the end of the message loop.
-#include "Form1Fixture.h"
+#include "ShownWindow.h"
 #include "TApplication.h"
 
 #include <QTest>

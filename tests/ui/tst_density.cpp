@@ -1,6 +1,6 @@
 // At twice the screen density the whole content scales together, the picture with it,
 // so every indicator stays on its wire.
-#include "Form1Fixture.h"
+#include "ShownWindow.h"
 #include "TClientSurface.h"
 
 #include <QFontMetrics>

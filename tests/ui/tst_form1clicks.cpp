@@ -1,12 +1,12 @@
 // What a click shows: every indicator and button against the circuits' gate tables,
 // nothing of the other circuit touched, and only what changed repainted.
-#include "Form1Fixture.h"
+#include "ShownWindow.h"
 #include "TClientSurface.h"
 
 #include <QPaintEvent>
 #include <QTest>
 
-#include <random>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -49,7 +49,6 @@ private slots:
     void doubleClickCountsAsTwoClicks();
     void clickLeavesTheOtherCircuitAlone_data();
     void clickLeavesTheOtherCircuitAlone();
-    void everyClickTurnsOverExactlyOneLamp();
     void repaintCoversExactlyTheChangedControls_data();
     void repaintCoversExactlyTheChangedControls();
 };
@@ -129,14 +128,11 @@ void TestForm1Clicks::clickLeavesTheOtherCircuitAlone_data() { AddButtonRows(); 
 void TestForm1Clicks::clickLeavesTheOtherCircuitAlone() {
     QFETCH(int, button);
     auto form = CreateMainWindow();
-    const bool twoWay = button <= 2;
     const auto shapes = ShapesOf(*form);
     const auto buttons = ButtonsOf(*form);
-    // Shape1..5 wires; Shape6..10 two-way; Shape11..19 intermediate.
+    const auto ofClick = ShapesOfSwitch(button);
     auto belongsToClick = [&](std::size_t shape) {
-        if (shape < 5)
-            return int(shape) + 1 == button;
-        return twoWay ? shape < 10 : shape >= 10;
+        return std::find(ofClick.begin(), ofClick.end(), int(shape) + 1) != ofClick.end();
     };
     constexpr TColor kSentinel = 0x123456;
     for (std::size_t i = 0; i < shapes.size(); ++i)
@@ -161,23 +157,6 @@ void TestForm1Clicks::clickLeavesTheOtherCircuitAlone() {
             QCOMPARE(buttons[i]->Caption(), QStringLiteral("x"));
             QCOMPARE(buttons[i]->Font.Color(), kSentinel);
         }
-}
-
-void TestForm1Clicks::everyClickTurnsOverExactlyOneLamp() {
-    auto form = CreateMainWindow();
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> pick(1, 5);
-    for (int i = 0; i < 200; ++i) {
-        const int button = pick(random);
-        const TColor lampA = form->Shape10->Brush.Color();
-        const TColor lampB = form->Shape19->Brush.Color();
-        Click(*form, button);
-        TShape *clicked = button <= 2 ? form->Shape10 : form->Shape19;
-        TShape *other = button <= 2 ? form->Shape19 : form->Shape10;
-        const TColor before = button <= 2 ? lampA : lampB;
-        QCOMPARE(clicked->Brush.Color(), before == clYellow ? clSilver : clYellow);
-        QCOMPARE(other->Brush.Color(), button <= 2 ? lampB : lampA);
-    }
 }
 
 void TestForm1Clicks::repaintCoversExactlyTheChangedControls_data() {

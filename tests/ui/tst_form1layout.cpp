@@ -1,6 +1,6 @@
 // The main window as built from its layout: where every control is, how they cover one
 // another, how the window scrolls, and the look of shapes and labels.
-#include "Form1Fixture.h"
+#include "ShownWindow.h"
 #include "TClientSurface.h"
 #include "TColor.h"
 
