@@ -88,19 +88,10 @@ QString ErrorBoxText(const QString &message) {
     return message;
 }
 
-void RaiseEvent(const TNotifyEvent &handler, TObject *sender) {
-    if (!handler)
-        return;
-    try {
-        handler(sender);
-    } catch (...) {
-        TApplication::HandleException();
-    }
-}
-
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     platformReady = true;
     Application = this;
+    SetEventExceptionHandler(HandleException);
     title_ = TitleFromExecutablePath(applicationFilePath());
     setApplicationName(title_); // the desktop's name of the program (taskbar, WM_CLASS)
     setWindowIcon(QIcon(QString::fromLatin1(kApplicationIcon)));
@@ -110,8 +101,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
 
 TApplication::~TApplication() {
     forms_.clear(); // the windows go before the application they belong to
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        SetEventExceptionHandler(nullptr);
+    }
 }
 
 int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {

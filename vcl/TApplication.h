@@ -2,6 +2,7 @@
 // runs the message loop and shows the error box for anything a handler throws.
 #pragma once
 
+#include "TNotifyEvent.h"
 #include "TObject.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 class TForm;
 class TApplication;
 
-// The one application object, as the program's modules reach it.
+// The one application object, as the entry routine reaches it.
 extern TApplication *Application;
 
 // The title of a program run from `executablePath`: the file name, cut at its first
@@ -24,10 +25,6 @@ QString TitleFromExecutablePath(const QString &executablePath);
 // The error box text: the message, with "." added when its last character sorts
 // after "." (so "Failed" becomes "Failed." but "Done!" stays).
 QString ErrorBoxText(const QString &message);
-
-// Runs an event's handler, if any; what it throws goes to the error box and the program
-// goes on.
-void RaiseEvent(const TNotifyEvent &handler, TObject *sender);
 
 class TApplication : public QApplication, public TObject {
     Q_OBJECT

@@ -1,26 +1,20 @@
 #include "TBitBtn.h"
 
-#include "TApplication.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-TBitBtn::TBitBtn(QWidget *parent) : QWidget(parent) {
-    // Not Qt's click focus, which any mouse button would give: only a left press takes
-    // the focus, in HandleMousePress.
+TBitBtn::TBitBtn(QWidget *parent) : QAbstractButton(parent) {
+    // Not Qt's click focus, which any mouse button would give: only a left press on the
+    // button takes the focus, in mousePressEvent.
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // the drawing covers every pixel
     Font.OnChange = [this] { update(); };
-}
-
-void TBitBtn::SetCaption(const QString &caption) {
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    update();
+    connect(this, &QAbstractButton::clicked, this, [this] { RaiseEvent(OnClick, this); });
+    if (parentWidget())
+        tabOrder_ = int(parentWidget()->findChildren<TBitBtn *>(Qt::FindDirectChildrenOnly).size()) - 1;
 }
 
 void TBitBtn::SetFont(const TFont &font) {
@@ -29,10 +23,23 @@ void TBitBtn::SetFont(const TFont &font) {
     update();
 }
 
-void TBitBtn::Click() { RaiseEvent(OnClick, this); }
+void TBitBtn::SetTabOrder(int tabOrder) {
+    tabOrder_ = tabOrder;
+    ChainSiblingsInTabOrder();
+}
+
+void TBitBtn::ChainSiblingsInTabOrder() {
+    if (!parentWidget())
+        return;
+    QList<TBitBtn *> siblings = parentWidget()->findChildren<TBitBtn *>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [](const TBitBtn *a, const TBitBtn *b) { return a->TabOrder() < b->TabOrder(); });
+    for (qsizetype i = 1; i < siblings.size(); ++i)
+        QWidget::setTabOrder(siblings[i - 1], siblings[i]);
+}
 
 TButtonState TBitBtn::State() const {
-    if (spaceDown_ || (mouseDown_ && mouseInside_))
+    if (isDown() || spaceDown_)
         return TButtonState::Pressed;
     if (hasFocus())
         return TButtonState::Focused;
@@ -42,143 +49,89 @@ TButtonState TBitBtn::State() const {
 }
 
 bool TBitBtn::event(QEvent *event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        // Every key ends here: none reaches the form or its scroll bars.
-        HandleKeyPress(*static_cast<QKeyEvent *>(event));
-        return true;
-    case QEvent::KeyRelease:
-        HandleKeyRelease(*static_cast<QKeyEvent *>(event));
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // the second press of a double click is a new press
-        HandleMousePress(*static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::MouseMove:
-        HandleMouseMove(*static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        HandleMouseRelease(*static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::FocusOut:
-        CancelPress();
+    // The look of the focused button differs between an active and an inactive window.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
-        break;
-    case QEvent::FocusIn:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-        update();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    const bool handled = QAbstractButton::event(event);
+    // The style's polish of a button clears the attribute; the drawing still covers
+    // every pixel, so the form need not paint beneath it.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
-bool TBitBtn::HandleKeyPress(const QKeyEvent &key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+// Qt's button moves the focus on the arrows (not with Alt held). Enter clicks at once,
+// also on every automatic repeat, but only without modifiers. Every key ends here: none
+// reaches the form or its scroll bars.
+void TBitBtn::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool alt = mods.testFlag(Qt::AltModifier);
-    const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (!alt && !ctrl)
-            SelectNeighbour(key.key() == Qt::Key_Tab && !mods.testFlag(Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (!alt)
-            SelectNeighbour(true);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (!alt)
-            SelectNeighbour(false);
-        return true;
+    switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (mods == Qt::NoModifier) // also on every automatic repeat
-            Click();
-        return true;
+        if (mods == Qt::NoModifier)
+            ClickKeepingHolds();
+        break;
     case Qt::Key_Space:
-        if (!key.isAutoRepeat() && !alt && !spaceDown_) {
+        if (!event->isAutoRepeat() && !alt && !spaceDown_) {
             spaceDown_ = true;
             update();
         }
-        return true;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (!alt)
+            QAbstractButton::keyPressEvent(event);
+        break;
     default:
-        return false; // Escape and character keys do nothing
+        break; // Escape and character keys do nothing
     }
+    event->accept();
 }
 
-bool TBitBtn::HandleKeyRelease(const QKeyEvent &key) {
-    if (key.key() != Qt::Key_Space || key.isAutoRepeat() || !spaceDown_)
-        return false;
+void TBitBtn::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceDown_) {
+        spaceDown_ = false;
+        update();
+        ClickKeepingHolds();
+    }
+    event->accept();
+}
+
+// Losing the focus ends a press for good. Qt's button only lets it up, and would take
+// it up again if the pointer came back over the button with the mouse button still held.
+void TBitBtn::focusOutEvent(QFocusEvent *event) {
     spaceDown_ = false;
-    update();
-    Click();
-    return true;
+    pressEnded_ = true;
+    QAbstractButton::focusOutEvent(event);
 }
 
-void TBitBtn::HandleMousePress(const QMouseEvent &mouse) {
+// Space and the left mouse button are two holds, each clicking on its own release: a
+// held mouse button stays down (and clicks when let go over the button) whatever the
+// keys do. QAbstractButton::click() would end it, so the click is raised directly.
+void TBitBtn::ClickKeepingHolds() { emit clicked(isChecked()); }
+
+void TBitBtn::mousePressEvent(QMouseEvent *event) {
     // While another mouse button is held, presses anywhere come here because the
     // window keeps sending them to the button it went down on; only one on it counts.
-    if (mouse.button() != Qt::LeftButton || !rect().contains(mouse.position().toPoint()))
-        return;
-    if (!hasFocus())
-        setFocus(Qt::MouseFocusReason);
-    mouseDown_ = true;
-    mouseInside_ = true;
-    update();
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        pressEnded_ = false;
+    }
+    QAbstractButton::mousePressEvent(event);
 }
 
-void TBitBtn::HandleMouseMove(const QMouseEvent &mouse) {
-    if (!mouseDown_)
-        return;
-    const bool inside = rect().contains(mouse.position().toPoint());
-    if (inside == mouseInside_)
-        return;
-    mouseInside_ = inside;
-    update();
-}
-
-void TBitBtn::HandleMouseRelease(const QMouseEvent &mouse) {
-    if (mouse.button() != Qt::LeftButton || !mouseDown_)
-        return;
-    const bool inside = rect().contains(mouse.position().toPoint());
-    mouseDown_ = false;
-    mouseInside_ = false;
-    update();
-    if (inside)
-        Click();
-}
-
-void TBitBtn::CancelPress() {
-    mouseDown_ = false;
-    mouseInside_ = false;
-    spaceDown_ = false;
-}
-
-QList<TBitBtn *> TBitBtn::InTabOrder(const QWidget *window) {
-    QList<TBitBtn *> buttons = window->findChildren<TBitBtn *>();
-    buttons.removeIf([window](const TBitBtn *b) { return !b->isVisibleTo(window) || !b->isEnabled(); });
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [](const TBitBtn *a, const TBitBtn *b) { return a->TabOrder() < b->TabOrder(); });
-    return buttons;
-}
-
-// The next or previous button of the window in Tab order, wrapping at either end.
-void TBitBtn::SelectNeighbour(bool forward) {
-    const QList<TBitBtn *> buttons = InTabOrder(window());
-    const auto self = buttons.indexOf(this);
-    if (self < 0 || buttons.size() < 2)
-        return;
-    const auto count = buttons.size();
-    const auto next = (self + (forward ? 1 : count - 1)) % count;
-    buttons[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+void TBitBtn::mouseMoveEvent(QMouseEvent *event) {
+    if (pressEnded_)
+        event->ignore();
+    else
+        QAbstractButton::mouseMoveEvent(event);
 }
 
 void TBitBtn::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    PaintClassicButton(painter, size(), State(), {caption_, Font.ToQFont(), Font.Color()});
+    PaintClassicButton(painter, size(), State(), {text(), Font.ToQFont(), Font.Color()});
 }

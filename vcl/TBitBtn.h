@@ -1,24 +1,29 @@
 // A push button that is a window of its own: caption, font colour, Tab order and a click
-// event. All of its input goes through one state machine: a press by the left mouse
-// button or by Space shows it pressed; releasing over it clicks.
+// event. Qt's button tracks the left mouse button (pressed while held over it, a click
+// when let go over it) and moves the focus on Tab and the arrows. Ours are the drawing,
+// Enter, that only a left press on it takes the focus, and Space: Qt's button shares
+// one pressed state between Space and the mouse, where here each is a hold of its own
+// that clicks on its own release.
 #pragma once
 
 #include "TButtonLook.h"
 #include "TFont.h"
-#include "TObject.h"
+#include "TNotifyEvent.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 
-class TBitBtn : public QWidget, public TObject {
+class TBitBtn : public QAbstractButton, public TObject {
     Q_OBJECT
 
 public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
-    const QString &Caption() const { return caption_; }
-    void SetCaption(const QString &caption);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption) { setText(caption); }
     int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+    // Places the button at `tabOrder` among its sibling buttons in the window's focus
+    // chain, which Tab, the arrows and the first activation follow.
+    void SetTabOrder(int tabOrder);
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
     void SetName(const QString &name) { setObjectName(name); }
     // Takes the face, height and colour of `font`; a later colour change repaints.
@@ -28,29 +33,24 @@ public:
     TNotifyEvent OnClick;
 
     // Raises OnClick once, as a mouse or key click does.
-    void Click();
+    void Click() { ClickKeepingHolds(); }
 
     TButtonState State() const;
 
-    // The buttons of `window` that can take the focus, in Tab order.
-    static QList<TBitBtn *> InTabOrder(const QWidget *window);
-
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool HandleKeyPress(const QKeyEvent &key);
-    bool HandleKeyRelease(const QKeyEvent &key);
-    void HandleMousePress(const QMouseEvent &mouse);
-    void HandleMouseMove(const QMouseEvent &mouse);
-    void HandleMouseRelease(const QMouseEvent &mouse);
-    void CancelPress();
-    void SelectNeighbour(bool forward);
+    void ChainSiblingsInTabOrder();
+    void ClickKeepingHolds();
 
-    QString caption_;
     int tabOrder_ = 0;
-    bool mouseDown_ = false;   // left button went down on the button and is still held
-    bool mouseInside_ = false; // the pointer is over the button while held
     bool spaceDown_ = false;
+    bool pressEnded_ = false; // the focus went while the left button was held on it
 };

@@ -1,11 +1,10 @@
 #include "TForm.h"
 
-#include "TApplication.h"
 #include "TBitBtn.h"
 #include "TClientSurface.h"
 #include "TControl.h"
 
-#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -71,21 +70,9 @@ void TForm::ShowWithCommand(int showCommand) {
     }
 }
 
-bool TForm::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        FocusFirstButton();
-    return QScrollArea::event(event);
-}
-
 // Keys that no button took (none take the focus but buttons) do nothing here: the
 // scroll area would otherwise scroll on Page Up and the like.
 void TForm::keyPressEvent(QKeyEvent *event) { event->accept(); }
-
-void TForm::closeEvent(QCloseEvent *event) {
-    event->accept();
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
-}
 
 void TForm::moveEvent(QMoveEvent *event) {
     QScrollArea::moveEvent(event);
@@ -107,14 +94,4 @@ void TForm::FitOuterSizeToFrame() {
         return;
     frameFitted_ = true;
     resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
-}
-
-// When the window becomes active and no button has had the focus yet, the first
-// button in Tab order takes it; later activations give it back to the last one.
-void TForm::FocusFirstButton() {
-    if (focusWidget())
-        return;
-    const QList<TBitBtn *> buttons = TBitBtn::InTabOrder(this);
-    if (!buttons.isEmpty())
-        buttons.front()->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "TFont.h"
-#include "TObject.h"
+#include "TNotifyEvent.h"
 
 #include <QIcon>
 #include <QScrollArea>
@@ -55,15 +55,12 @@ public:
     void ShowWithCommand(int showCommand);
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
     QWidget *SurfaceWidget() const;
     void AdoptControl(std::unique_ptr<TControl> control);
-    void FocusFirstButton();
     void FitOuterSizeToFrame();
 
     TClientSurface *surface_;

@@ -1,8 +1,6 @@
 // Root of the form controls, so that every event can name the object that raised it.
 #pragma once
 
-#include <functional>
-
 class TObject {
 public:
     TObject() = default;
@@ -10,6 +8,3 @@ public:
     TObject &operator=(const TObject &) = delete;
     virtual ~TObject() = default;
 };
-
-// An event handler: told which object raised the event, returns nothing.
-using TNotifyEvent = std::function<void(TObject *Sender)>;

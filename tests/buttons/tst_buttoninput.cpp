@@ -144,6 +144,8 @@ private slots:
     void otherControlsTakeNoClicks();
     void focusComesBackAfterAnotherWindowWasActive_data();
     void focusComesBackAfterAnotherWindowWasActive();
+    void focusedButtonScrollsIntoView_data();
+    void focusedButtonScrollsIntoView();
 
 private:
     std::unique_ptr<ActiveForm1> form_;
@@ -434,6 +436,41 @@ void TestButtonInput::focusComesBackAfterAnotherWindowWasActive() {
     const qsizetype clicksBefore = form_->Clicks().size();
     Send(form_->Window(), Tap(Qt::Key_Return));
     QCOMPARE(form_->Clicks().mid(clicksBefore), QList<int>{focus});
+}
+
+void TestButtonInput::focusedButtonScrollsIntoView_data() {
+    QTest::addColumn<KeyStrokes>("strokes");
+    QTest::addColumn<int>("focus");
+    QTest::newRow("Tab to BitBtn2") << KeyStrokes{Tap(Qt::Key_Tab)} << 2;
+    QTest::newRow("Tab to BitBtn5") << Times(4, Tap(Qt::Key_Tab)) << 5;
+    QTest::newRow("Shift+Tab to BitBtn5") << KeyStrokes{Tap(Qt::Key_Tab, Qt::ShiftModifier)} << 5;
+    QTest::newRow("Down to BitBtn3") << Times(2, Tap(Qt::Key_Down)) << 3;
+    QTest::newRow("Tab to BitBtn5 and round to BitBtn1") << Times(5, Tap(Qt::Key_Tab)) << 1;
+    QTest::newRow("Up from BitBtn5 to BitBtn4")
+        << KeyStrokes{Tap(Qt::Key_Up), Tap(Qt::Key_Up)} << 4;
+}
+
+// A window much smaller than its content: wherever the focus goes by key, the button
+// that takes it is wholly in view.
+void TestButtonInput::focusedButtonScrollsIntoView() {
+    QFETCH(KeyStrokes, strokes);
+    QFETCH(int, focus);
+    form_->Form().resize(160, 120);
+    QVERIFY(form_->Activate());
+    Send(form_->Window(), strokes);
+    QCOMPARE(form_->FocusedButton(), focus);
+    const TBitBtn *button = form_->Button(focus);
+    const QWidget *viewport = form_->Form().viewport();
+    const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+    QVERIFY2(viewport->rect().contains(shown),
+             qPrintable(QStringLiteral("BitBtn%1 at (%2,%3) %4x%5 in a viewport of %6x%7")
+                            .arg(focus)
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(viewport->width())
+                            .arg(viewport->height())));
 }
 
 QTEST_MAIN(TestButtonInput)
