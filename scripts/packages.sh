@@ -1,8 +1,10 @@
 # Debian packages the project needs, and the one function that makes sure they are
-# there. Sourced by the run and test commands.
+# there. Sourced by the run, test and package commands.
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev libxcb-damage0-dev)
 TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind)
+# The Debian package: CPack's dependency list, lintian and the desktop files' validators.
+PACKAGE_PACKAGES=(dpkg-dev file lintian man-db desktop-file-utils appstream)
 
 # Installs what is missing: as root through apt-get, otherwise it prints the one
 # command that would do it and stops.
