@@ -33,7 +33,10 @@ desktop_key() { sed -n "s/^$2=//p" "$1" | head -n 1; }
 # The only file matching the pattern, or a failure.
 only_file() {
     local files=("$@")
-    [ ${#files[@]} -eq 1 ] && [ -f "${files[0]}" ] || { echo "not exactly one file: ${files[*]}" >&2; return 1; }
+    if [ ${#files[@]} -ne 1 ] || [ ! -f "${files[0]}" ]; then
+        echo "not exactly one file: ${files[*]}" >&2
+        return 1
+    fi
     echo "${files[0]}"
 }
 

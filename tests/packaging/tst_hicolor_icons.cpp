@@ -7,7 +7,9 @@
 namespace {
 
 QString iconPath(int size) {
-    return QStringLiteral("%1/%2x%2/apps/nl.tavrik.schakelingen.png").arg(qEnvironmentVariable("HICOLOR_DIR")).arg(size);
+    return QStringLiteral("%1/%2x%2/apps/nl.tavrik.schakelingen.png")
+        .arg(qEnvironmentVariable("HICOLOR_DIR"))
+        .arg(size);
 }
 
 QImage loadIcon(int size) {
@@ -24,9 +26,9 @@ bool samePixel(QRgb a, QRgb b, int tolerance = 0) {
 
 // What a pixel covering the given art pixels in equal shares shows: their colours
 // weighted by opacity, and their mean opacity.
-QRgb mix(const QImage& art, const QList<QPoint>& cells) {
+QRgb mix(const QImage &art, const QList<QPoint> &cells) {
     int red = 0, green = 0, blue = 0, alpha = 0;
-    for (const QPoint& cell : cells) {
+    for (const QPoint &cell : cells) {
         const QRgb pixel = art.pixel(cell);
         red += qRed(pixel) * qAlpha(pixel);
         green += qGreen(pixel) * qAlpha(pixel);
@@ -41,7 +43,11 @@ QRgb mix(const QImage& art, const QList<QPoint>& cells) {
 }
 
 QString describe(QRgb pixel) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel)).arg(qAlpha(pixel));
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(pixel))
+        .arg(qGreen(pixel))
+        .arg(qBlue(pixel))
+        .arg(qAlpha(pixel));
 }
 
 } // namespace
@@ -49,7 +55,7 @@ QString describe(QRgb pixel) {
 class TestHicolorIcons : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everySize_data();
     void everySize();
     void artworkAt32_data();
@@ -123,9 +129,13 @@ void TestHicolorIcons::halfSize() {
     const QImage icon = loadIcon(16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            const QRgb expected = mix(art, {{2 * x, 2 * y}, {2 * x + 1, 2 * y}, {2 * x, 2 * y + 1}, {2 * x + 1, 2 * y + 1}});
+            const QRgb expected =
+                mix(art, {{2 * x, 2 * y}, {2 * x + 1, 2 * y}, {2 * x, 2 * y + 1}, {2 * x + 1, 2 * y + 1}});
             QVERIFY2(samePixel(icon.pixel(x, y), expected, 1),
-                     qPrintable(QStringLiteral("%1,%2 is %3, not %4").arg(x).arg(y).arg(describe(icon.pixel(x, y)), describe(expected))));
+                     qPrintable(QStringLiteral("%1,%2 is %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(describe(icon.pixel(x, y)), describe(expected))));
         }
     }
 }
@@ -138,9 +148,12 @@ void TestHicolorIcons::oneAndAHalf() {
     auto spanned = [](int pixel) -> QList<int> {
         const int pair = 2 * (pixel / 3);
         switch (pixel % 3) {
-        case 0: return {pair};
-        case 1: return {pair, pair + 1};
-        default: return {pair + 1};
+        case 0:
+            return {pair};
+        case 1:
+            return {pair, pair + 1};
+        default:
+            return {pair + 1};
         }
     };
     for (int y = 0; y < 48; ++y) {
@@ -151,7 +164,10 @@ void TestHicolorIcons::oneAndAHalf() {
                     cells.append({column, row});
             const QRgb expected = mix(art, cells);
             QVERIFY2(samePixel(icon.pixel(x, y), expected, 1),
-                     qPrintable(QStringLiteral("%1,%2 is %3, not %4").arg(x).arg(y).arg(describe(icon.pixel(x, y)), describe(expected))));
+                     qPrintable(QStringLiteral("%1,%2 is %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(describe(icon.pixel(x, y)), describe(expected))));
         }
     }
 }

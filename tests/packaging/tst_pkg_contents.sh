@@ -3,7 +3,7 @@
 # Usage: tst_pkg_contents.sh DEB-DIR SOURCE-DIR BUILD-DIR
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/checks.sh"
 usage="usage: $0 DEB-DIR SOURCE-DIR BUILD-DIR"
 deb="$(only_file "${1:?$usage}"/*.deb)" || exit 1
@@ -20,7 +20,7 @@ check "Recommends is qt6-wayland" same "$(field Recommends)" qt6-wayland
 check "Maintainer is a name and an address ($(field Maintainer))" grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)"
 
 depends="$(field Depends)"
-depends_names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
+depends_names="$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     check "Depends names $library" grep -Fqx "$library" <<<"$depends_names"
 done
@@ -77,8 +77,8 @@ check "control archive has md5sums" grep -qx './md5sums' <(dpkg-deb --ctrl-tarfi
 
 program="$contents/usr/bin/schakelingen"
 check "the program is stripped" grep -q ', stripped$' <(file -b "$program")
-check "the program has no RPATH or RUNPATH" eval "! readelf -d \"\$program\" | grep -E 'RPATH|RUNPATH'"
+check "the program has no RPATH or RUNPATH" same "$(readelf -d "$program" | grep -E 'RPATH|RUNPATH')" ""
 check "the program holds no path of the source or build folder" \
-    eval "! strings -a \"\$program\" | grep -F -e \"\$source_dir\" -e \"\$build_dir\""
+    same "$(strings -a "$program" | grep -F -e "$source_dir" -e "$build_dir")" ""
 
 checks_done

@@ -5,7 +5,7 @@
 set -uo pipefail
 stage="${1:?usage: $0 STAGE-DIR}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/checks.sh"
 
 share="$stage/usr/share"
@@ -45,6 +45,7 @@ check "metainfo has a screenshot with a caption" test -n "$(xml_values screensho
 check "metainfo names the licences" same "$(xml_values project_license) $(xml_values metadata_license)" "GPL-3.0-or-later CC0-1.0"
 check "metainfo has an OARS content rating" grep -q '<content_rating type="oars-1.1"' "$metainfo"
 
+# shellcheck disable=SC2069 # the warnings come on stderr; the page itself is not wanted
 man_clean() { LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null; }
 check "man --warnings: nothing to report on $(basename "$manpage")" silent man_clean "$manpage"
 man_sections="$(zcat "$manpage" | sed -n 's/^\.SH //p' | tr -d '"' | tr '\n' ',')"

@@ -7,11 +7,12 @@
 set -uo pipefail
 stage="$(realpath "${1:?usage: $0 STAGE-DIR}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source-path=SCRIPTDIR
 # shellcheck source=../../scripts/xsession.sh
 source "$here/../../scripts/xsession.sh"
 # shellcheck source=../xserver/program_driver.sh
 source "$here/../xserver/program_driver.sh"
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/checks.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
 

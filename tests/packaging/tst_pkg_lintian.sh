@@ -3,7 +3,7 @@
 # in the README. Usage: tst_pkg_lintian.sh DEB-DIR README
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR
 source "$here/checks.sh"
 deb="$(only_file "${1:?usage: $0 DEB-DIR README}"/*.deb)" || exit 1
 readme="${2:?usage: $0 DEB-DIR README}"

@@ -15,7 +15,7 @@ struct Sum {
 };
 
 // In units where a cell is `size` long and a pixel `cells` long, so both are whole numbers.
-Sum coveredCells(const IconDesign& design, int size, int x, int y) {
+Sum coveredCells(const IconDesign &design, int size, int x, int y) {
     const long cells = design.width();
     Sum sum;
     for (int row = 0; row < design.height(); ++row) {
@@ -24,7 +24,8 @@ Sum coveredCells(const IconDesign& design, int size, int x, int y) {
             continue;
         for (int column = 0; column < design.width(); ++column) {
             const long dx = overlap(long{x} * cells, cells, long{column} * size, size);
-            const Ink* ink = design.inkOf(design.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+            const Ink *ink =
+                design.inkOf(design.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
             if (dx == 0 || !ink->opaque)
                 continue;
             const long weight = dx * dy;
@@ -43,10 +44,11 @@ std::uint8_t rounded(long numerator, long denominator) {
 
 } // namespace
 
-IconRaster RenderIcon(const IconDesign& design, int size) {
+IconRaster RenderIcon(const IconDesign &design, int size) {
     if (design.width() != design.height() || size < 1)
         throw std::invalid_argument("RenderIcon: a square design and a positive size are needed");
-    IconRaster raster{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
+    IconRaster raster{
+        size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
     const long pixelArea = long{design.width()} * design.width();
     auto out = raster.rgba.begin();
     for (int y = 0; y < size; ++y) {

@@ -16,4 +16,4 @@ struct IconRaster {
 // add no colour, only their share of transparency). At whole multiples of the design's
 // size every pixel lies in one cell, so the artwork's edges stay hard. The design must
 // be square.
-IconRaster RenderIcon(const IconDesign& design, int size);
+IconRaster RenderIcon(const IconDesign &design, int size);

@@ -11,14 +11,14 @@
 
 namespace {
 
-bool writePng(const IconRaster& raster, const QString& path) {
+bool writePng(const IconRaster &raster, const QString &path) {
     QImage image(raster.rgba.data(), raster.size, raster.size, 4 * raster.size, QImage::Format_RGBA8888);
     return image.save(path, "PNG");
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc < 4) {
         std::cerr << "usage: make_hicolor_icons <themedir> <name> <size>...\n";
         return 2;
