@@ -46,26 +46,27 @@ WindowRun MeasureWindowRun(const WindowProgram &program, std::chrono::seconds id
     WindowRun run;
     auto watch = std::make_unique<XWindowWatch>(); // watching before the program starts
     ChildProcess child(program.path);
-    const std::optional<Clock::time_point> viewable =
-        watch->WaitUntilViewable(program.window, Clock::now() + kLongestStartup);
+    const std::optional<XWindowWatch::Shown> shown =
+        watch->WaitUntilShown(program.window, Clock::now() + kLongestStartup);
     watch.reset(); // the watch's own connection stays out of the idle period
-    if (!viewable)
+    if (!shown)
         throw std::runtime_error("no window \"" + program.window.name + "\" of class " +
-                                 program.window.windowClass + " became viewable: " + program.path);
-    run.startupMs = Milliseconds(*viewable - child.SpawnedAt());
+                                 program.window.windowClass + " became viewable and drawn: " + program.path);
+    run.startupMs = Milliseconds(shown->viewable - child.SpawnedAt());
+    run.firstFrameMs = Milliseconds(shown->firstFrame - child.SpawnedAt());
 
     run.settled = WaitUntilQuiet(child);
-    const ProcessSample shown = ReadProcessSample(child.Pid());
-    run.residentKiB = double(shown.residentKiB);
-    run.peakResidentKiB = double(shown.peakResidentKiB);
-    run.threads = shown.Threads();
+    const ProcessSample settled = ReadProcessSample(child.Pid());
+    run.residentKiB = double(settled.residentKiB);
+    run.peakResidentKiB = double(settled.peakResidentKiB);
+    run.threads = settled.Threads();
 
     std::this_thread::sleep_for(idlePeriod);
     const ProcessSample idle = ReadProcessSample(child.Pid());
     if (!child.Running())
         throw std::runtime_error(program.path + " ended by itself");
-    run.idleTicks = double(idle.cpuTicks - shown.cpuTicks);
-    run.idleSwitches = double(WakeupsBetween(shown, idle));
+    run.idleTicks = double(idle.cpuTicks - settled.cpuTicks);
+    run.idleSwitches = double(WakeupsBetween(settled, idle));
     child.Stop();
     return run;
 }

@@ -1,6 +1,6 @@
 // One run of a windowed program in the X server: start it, time it to its window being
-// viewable, let it settle, read its memory, leave it alone for the idle period and read
-// what it did meanwhile, then stop it.
+// viewable and to its first frame drawn, let it settle, read its memory, leave it alone for the idle period
+// and read what it did meanwhile, then stop it.
 #pragma once
 
 #include "XWindowWatch.h"
@@ -14,7 +14,8 @@ struct WindowProgram {
 };
 
 struct WindowRun {
-    double startupMs = 0;
+    double startupMs = 0;    // exec to the window viewable
+    double firstFrameMs = 0; // exec to the first frame drawn into it
     double residentKiB = 0;
     double peakResidentKiB = 0;
     double idleTicks = 0;

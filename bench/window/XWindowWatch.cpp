@@ -17,6 +17,7 @@ template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 constexpr auto kLongestSleep = std::chrono::milliseconds(1);
 constexpr uint32_t kCandidateEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
 constexpr uint32_t kRootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+constexpr uint16_t kFirstFrameSide = 200;
 
 } // namespace
 
@@ -28,6 +29,14 @@ XWindowWatch::XWindowWatch() {
         throw std::runtime_error("cannot connect to the X display (DISPLAY is not set or not reachable)");
     }
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present)
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    damageEvent_ = damage->first_event;
+    // The extension must be told the version this client speaks before any request.
+    Reply<xcb_damage_query_version_reply_t>(xcb_damage_query_version_reply(
+        connection_,
+        xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &kRootEvents);
     // The selection is in force once the server has seen it: wait for a reply.
     Reply<xcb_get_input_focus_reply_t>(
@@ -39,13 +48,18 @@ XWindowWatch::~XWindowWatch() {
         xcb_disconnect(connection_);
 }
 
-std::optional<XWindowWatch::Clock::time_point> XWindowWatch::WaitUntilViewable(const WindowIdentity &identity,
-                                                                               Clock::time_point deadline) {
+std::optional<XWindowWatch::Shown> XWindowWatch::WaitUntilShown(const WindowIdentity &identity,
+                                                                Clock::time_point deadline) {
+    std::optional<Clock::time_point> viewable;
     while (Clock::now() < deadline) {
         while (auto event = Reply<xcb_generic_event_t>(xcb_poll_for_event(connection_)))
             Handle(*event);
-        if (AnyViewable(identity))
-            return Clock::now();
+        if (const Candidate *window = Matching(identity)) {
+            if (!viewable && IsViewable(window->window))
+                viewable = Clock::now();
+            if (viewable && window->firstFrame)
+                return Shown{*viewable, *window->firstFrame};
+        }
         if (xcb_connection_has_error(connection_))
             throw std::runtime_error("the X connection broke");
         if (!HandleQueued())
@@ -73,14 +87,29 @@ void XWindowWatch::Handle(const xcb_generic_event_t &event) {
         break;
     }
     default: // maps, reparents and errors about windows already gone only wake the loop
+        if ((event.response_type & 0x7F) == damageEvent_ + XCB_DAMAGE_NOTIFY)
+            HandleDamage(reinterpret_cast<const xcb_damage_notify_event_t &>(event));
         break;
     }
+}
+
+// Stamped when read, as the other moments are: the event is read within a millisecond.
+void XWindowWatch::HandleDamage(const xcb_damage_notify_event_t &damage) {
+    Candidate *candidate = Find(damage.drawable);
+    if (!candidate || candidate->firstFrame)
+        return;
+    if (damage.area.width >= kFirstFrameSide && damage.area.height >= kFirstFrameSide)
+        candidate->firstFrame = Clock::now();
 }
 
 void XWindowWatch::Track(xcb_window_t window) {
     if (Find(window))
         return;
     xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &kCandidateEvents);
+    // Every drawing into the window is reported, one rectangle at a time. The damage
+    // object goes with the window or with this connection.
+    xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     candidates_.push_back({window});
 }
 
@@ -94,16 +123,16 @@ XWindowWatch::Candidate *XWindowWatch::Find(xcb_window_t window) {
     return found == candidates_.end() ? nullptr : &*found;
 }
 
-bool XWindowWatch::AnyViewable(const WindowIdentity &identity) {
+XWindowWatch::Candidate *XWindowWatch::Matching(const WindowIdentity &identity) {
     for (Candidate &candidate : candidates_) {
         if (!candidate.identityKnown) {
             candidate.matches = HasIdentity(candidate.window, identity);
             candidate.identityKnown = true;
         }
-        if (candidate.matches && IsViewable(candidate.window))
-            return true;
+        if (candidate.matches)
+            return &candidate;
     }
-    return false;
+    return nullptr;
 }
 
 bool XWindowWatch::HasIdentity(xcb_window_t window, const WindowIdentity &identity) const {

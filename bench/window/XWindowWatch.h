@@ -1,10 +1,14 @@
 // Watches the X server for a new top-level window with a given WM_NAME and WM_CLASS and
 // tells the moment it becomes viewable (mapped, with every ancestor, the window
-// manager's frame included, mapped too). It wakes on every structure and property
-// event of the root's children and of the candidate windows, and at least every
-// millisecond, so the moment is known to about a millisecond.
+// manager's frame included, mapped too) and the moment its first frame is drawn: the
+// first drawing into it, reported by the DAMAGE extension, of at least 200x200 pixels
+// (so a cleared background or a small early paint does not count). It wakes on every
+// structure, property and damage event of the root's children and of the candidate
+// windows, and at least every millisecond, so each moment is known to about a
+// millisecond.
 #pragma once
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -28,15 +32,21 @@ class XWindowWatch {
     XWindowWatch(const XWindowWatch &) = delete;
     XWindowWatch &operator=(const XWindowWatch &) = delete;
 
-    // The moment a window of `identity` was first seen viewable; nothing by `deadline`.
-    std::optional<Clock::time_point> WaitUntilViewable(const WindowIdentity &identity,
-                                                       Clock::time_point deadline);
+    struct Shown {
+        Clock::time_point viewable;
+        Clock::time_point firstFrame;
+    };
+
+    // The moments a window of `identity` was first seen viewable and drawn; nothing
+    // when either has not happened by `deadline`.
+    std::optional<Shown> WaitUntilShown(const WindowIdentity &identity, Clock::time_point deadline);
 
   private:
     struct Candidate {
         xcb_window_t window;
         bool identityKnown = false; // name and class read since they last changed
         bool matches = false;
+        std::optional<Clock::time_point> firstFrame = std::nullopt; // the first large damage
     };
 
     void Handle(const xcb_generic_event_t &event);
@@ -46,11 +56,13 @@ class XWindowWatch {
     bool HasIdentity(xcb_window_t window, const WindowIdentity &identity) const;
     bool IsViewable(xcb_window_t window) const;
     std::string Property(xcb_window_t window, xcb_atom_t atom) const;
-    bool AnyViewable(const WindowIdentity &identity);
+    void HandleDamage(const xcb_damage_notify_event_t &damage);
+    Candidate *Matching(const WindowIdentity &identity);
     bool HandleQueued();
     void WaitForEvents(std::chrono::milliseconds timeout) const;
 
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t root_ = 0;
+    uint8_t damageEvent_ = 0; // the first event code of the DAMAGE extension
     std::vector<Candidate> candidates_;
 };

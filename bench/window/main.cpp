@@ -98,19 +98,23 @@ double MiB(double kib) {
 }
 
 void PrintPairs(const std::vector<Pair> &pairs) {
-    std::printf("%-4s %-8s | %8s %8s %6s | %8s %8s %6s | %10s %10s | %7s\n", "pair", "first", "start-up",
-                "ms", "ratio", "VmRSS", "MiB", "ratio", "idle ticks", "wakeups", "threads");
-    std::printf("%-4s %-8s | %8s %8s %6s | %8s %8s %6s | %10s %10s | %7s\n", "", "", "baseline", "program",
-                "", "baseline", "program", "", "prog/base", "prog/base", "p/b");
+    std::printf("%-4s %-8s | %8s %8s %6s | %8s %8s %6s | %8s %8s %6s | %10s %10s | %7s\n", "pair", "first",
+                "viewable", "ms", "ratio", "drawn", "ms", "ratio", "VmRSS", "MiB", "ratio", "idle ticks",
+                "wakeups", "threads");
+    std::printf("%-4s %-8s | %8s %8s %6s | %8s %8s %6s | %8s %8s %6s | %10s %10s | %7s\n", "", "", "baseline",
+                "program", "", "baseline", "program", "", "baseline", "program", "", "prog/base", "prog/base",
+                "p/b");
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair &p = pairs[i];
-        std::printf(
-            "%-4zu %-8s | %8.1f %8.1f %6.2f | %8.1f %8.1f %6.2f | %4.0f/%-5.0f %4.0f/%-5.0f | %3d/%-3d%s\n",
-            i + 1, p.baselineFirst ? "baseline" : "program", p.baseline.startupMs, p.program.startupMs,
-            p.program.startupMs / p.baseline.startupMs, MiB(p.baseline.residentKiB),
-            MiB(p.program.residentKiB), p.program.residentKiB / p.baseline.residentKiB, p.program.idleTicks,
-            p.baseline.idleTicks, p.program.idleSwitches, p.baseline.idleSwitches, p.program.threads,
-            p.baseline.threads, p.program.settled && p.baseline.settled ? "" : "  (did not settle)");
+        std::printf("%-4zu %-8s | %8.1f %8.1f %6.2f | %8.1f %8.1f %6.2f | %8.1f %8.1f %6.2f | %4.0f/%-5.0f "
+                    "%4.0f/%-5.0f | %3d/%-3d%s\n",
+                    i + 1, p.baselineFirst ? "baseline" : "program", p.baseline.startupMs,
+                    p.program.startupMs, p.program.startupMs / p.baseline.startupMs, p.baseline.firstFrameMs,
+                    p.program.firstFrameMs, p.program.firstFrameMs / p.baseline.firstFrameMs,
+                    MiB(p.baseline.residentKiB), MiB(p.program.residentKiB),
+                    p.program.residentKiB / p.baseline.residentKiB, p.program.idleTicks, p.baseline.idleTicks,
+                    p.program.idleSwitches, p.baseline.idleSwitches, p.program.threads, p.baseline.threads,
+                    p.program.settled && p.baseline.settled ? "" : "  (did not settle)");
     }
     std::printf("\n");
 }
@@ -158,6 +162,21 @@ ReportRow IdleRow(const std::vector<Pair> &pairs, std::string figure, double (*f
             "0 in every run",  checkTargets ? Check(Maximum(program) == 0) : Verdict::NotChecked};
 }
 
+// The program may start no thread that the bare window does not: in every run the same count.
+ReportRow ThreadsRow(const std::vector<Pair> &pairs, bool checkTargets) {
+    const auto program = Collect(pairs, [](const Pair &p) { return double(p.program.threads); });
+    const auto baseline = Collect(pairs, [](const Pair &p) { return double(p.baseline.threads); });
+    bool equal = true;
+    for (const Pair &pair : pairs)
+        equal = equal && pair.program.threads == pair.baseline.threads;
+    auto cell = [](const std::vector<double> &values) {
+        return FormatNumber(Median(values), 0) + " (max " + FormatNumber(Maximum(values), 0) + ")";
+    };
+    return {"threads once shown", cell(program),
+            cell(baseline),       "-",
+            "equal in every run", checkTargets ? Check(equal) : Verdict::NotChecked};
+}
+
 ReportTable Summarise(const std::vector<Pair> &pairs, const Options &options) {
     const bool check = !options.smoke;
     const std::string idle = "idle " + std::to_string(options.idleSeconds) + " s: ";
@@ -165,6 +184,9 @@ ReportTable Summarise(const std::vector<Pair> &pairs, const Options &options) {
     table.Add(RatioRow(
         pairs, "start-up: exec to window viewable (ms)", [](const WindowRun &r) { return r.startupMs; }, 1.0,
         1, kStartupRatioTarget, check));
+    table.Add(RatioRow(
+        pairs, "start-up: exec to first frame drawn (ms)", [](const WindowRun &r) { return r.firstFrameMs; },
+        1.0, 1, kStartupRatioTarget, check));
     table.Add(RatioRow(
         pairs, "memory once shown: VmRSS (MiB)", [](const WindowRun &r) { return r.residentKiB; }, 1.0 / 1024,
         1, kResidentRatioTarget, check));
@@ -176,6 +198,7 @@ ReportTable Summarise(const std::vector<Pair> &pairs, const Options &options) {
     table.Add(IdleRow(
         pairs, idle + "wakeups (voluntary ctxt switches)", [](const WindowRun &r) { return r.idleSwitches; },
         check));
+    table.Add(ThreadsRow(pairs, check));
     return table;
 }
 
