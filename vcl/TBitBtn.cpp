@@ -18,8 +18,7 @@ TBitBtn::TBitBtn(QWidget *parent) : QAbstractButton(parent) {
 }
 
 void TBitBtn::SetFont(const TFont &font) {
-    Font = font;
-    Font.OnChange = [this] { update(); };
+    Font = font; // the button's own change callback stays
     update();
 }
 

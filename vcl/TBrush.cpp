@@ -4,6 +4,5 @@ void TBrush::SetColor(TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    if (OnChange)
-        OnChange();
+    OnChange();
 }

@@ -1,9 +1,9 @@
 // The fill of a shape. A change of colour tells the owner, which repaints itself.
 #pragma once
 
+#include "TChangeCallback.h"
 #include "TColor.h"
 
-#include <functional>
 
 class TBrush {
 public:
@@ -12,7 +12,8 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    std::function<void()> OnChange;
+    // Told of every change made through this object; not carried over to a copy.
+    TChangeCallback OnChange;
 
 private:
     TColor color_;

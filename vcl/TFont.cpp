@@ -55,8 +55,7 @@ void TFont::SetColor(TColor color) {
     if (color == color_)
         return;
     color_ = color;
-    if (OnChange)
-        OnChange();
+    OnChange();
 }
 
 QFont TFont::ToQFont() const {

@@ -2,12 +2,13 @@
 // the character height without internal leading) and a colour.
 #pragma once
 
+#include "TChangeCallback.h"
 #include "TColor.h"
 
 #include <QFont>
 #include <QString>
 
-#include <functional>
+#include <utility>
 
 class TFont {
   public:
@@ -27,7 +28,8 @@ class TFont {
     // object exists, which would otherwise load them all.
     static void UseOnlyBuiltInFont();
 
-    std::function<void()> OnChange;
+    // Told of every change made through this object; not carried over to a copy.
+    TChangeCallback OnChange;
 
   private:
     QString name_ = QStringLiteral("MS Sans Serif");
