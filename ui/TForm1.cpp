@@ -3,7 +3,9 @@
 #include "BuiltInAssets.h"
 #include "CircuitState.h"
 #include "ColourRules.h"
+#include "Form1Accessible.h"
 #include "Form1Layout.h"
+#include "TClientSurface.h"
 
 #include <array>
 #include <span>
@@ -21,16 +23,39 @@ using LevelField = LogicLevel CircuitState::*;
 
 QString ToQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
-// What FormCreate shows before any click: the colour rules for all switches at 0 with
-// both circuits evaluated, kept as fixed values.
-constexpr std::array<std::pair<ShapeField, TColor>, 19> kRestColours = {{
-    {&TForm1::Shape1, clSilver},  {&TForm1::Shape2, clSilver},  {&TForm1::Shape3, clSilver},
-    {&TForm1::Shape4, clSilver},  {&TForm1::Shape5, clSilver},  {&TForm1::Shape6, clRed},
-    {&TForm1::Shape7, clRed},     {&TForm1::Shape8, clRed},     {&TForm1::Shape9, clWhite},
-    {&TForm1::Shape10, clSilver}, {&TForm1::Shape11, clRed},    {&TForm1::Shape12, clRed},
-    {&TForm1::Shape13, clRed},    {&TForm1::Shape14, clWhite},  {&TForm1::Shape15, clRed},
-    {&TForm1::Shape16, clRed},    {&TForm1::Shape17, clRed},    {&TForm1::Shape18, clWhite},
-    {&TForm1::Shape19, clSilver},
+// How one kind of indicator shows a level: its fill colour and, where a screen reader
+// finds the indicator, the words of its description.
+struct IndicatorRule {
+    TColor (*colour)(LogicLevel);
+    std::string_view (*description)(LogicLevel);
+};
+
+constexpr IndicatorRule kWire = {WireColour, nullptr};
+constexpr IndicatorRule kGate = {GateColour, GateDescription};
+constexpr IndicatorRule kLamp = {LampColour, LampDescription};
+
+void ShowLevel(TShape &indicator, const IndicatorRule &rule, LogicLevel level) {
+    indicator.Brush.SetColor(rule.colour(level));
+    if (rule.description)
+        indicator.SetAccessibleDescription(ToQString(rule.description(level)));
+}
+
+struct RestIndicator {
+    ShapeField shape;
+    const IndicatorRule *rule;
+    LogicLevel level;
+};
+
+// What FormCreate shows before any click: the rules for all switches at 0 with both
+// circuits evaluated, kept as fixed levels.
+constexpr std::array<RestIndicator, 19> kRestLevels = {{
+    {&TForm1::Shape1, &kWire, 0},  {&TForm1::Shape2, &kWire, 0},  {&TForm1::Shape3, &kWire, 0},
+    {&TForm1::Shape4, &kWire, 0},  {&TForm1::Shape5, &kWire, 0},  {&TForm1::Shape6, &kGate, 1},
+    {&TForm1::Shape7, &kGate, 1},  {&TForm1::Shape8, &kGate, 1},  {&TForm1::Shape9, &kGate, 0},
+    {&TForm1::Shape10, &kLamp, 0}, {&TForm1::Shape11, &kGate, 1}, {&TForm1::Shape12, &kGate, 1},
+    {&TForm1::Shape13, &kGate, 1}, {&TForm1::Shape14, &kGate, 0}, {&TForm1::Shape15, &kGate, 1},
+    {&TForm1::Shape16, &kGate, 1}, {&TForm1::Shape17, &kGate, 1}, {&TForm1::Shape18, &kGate, 0},
+    {&TForm1::Shape19, &kLamp, 0},
 }};
 
 struct GateIndicator {
@@ -87,6 +112,19 @@ constexpr std::array<SwitchWiring, 5> kSwitchWiring = {{
 
 TFont WindowFont() { return TFont(ToQString(kForm1Window.fontName), kForm1Window.fontHeight, clWindowText); }
 
+// The role and name a screen reader is told, from the table beside the layout.
+template <class Control> void NameForReader(Control &control, const ControlRow &row) {
+    const AccessibleRow *told = AccessibleRowOf(row.field);
+    if (!told)
+        return;
+    const QString name = ToQString(told->name.empty() ? row.caption : told->name);
+    control.SetAccessibleRole(told->role);
+    if constexpr (std::is_same_v<Control, TBitBtn>)
+        control.setAccessibleName(name);
+    else
+        control.SetAccessibleName(name);
+}
+
 } // namespace
 
 TForm1::TForm1() {
@@ -124,6 +162,7 @@ void TForm1::BuildFromLayout() {
                     control->SetDrawing(*row.picture);
                 }
                 control->SetName(ToQString(row.name));
+                NameForReader(*control, row);
                 this->*field = control;
             },
             row.field);
@@ -132,8 +171,8 @@ void TForm1::BuildFromLayout() {
 }
 
 void TForm1::FormCreate(TObject *) {
-    for (const auto &[shape, colour] : kRestColours)
-        (this->*shape)->Brush.SetColor(colour);
+    for (const auto &[shape, rule, level] : kRestLevels)
+        ShowLevel(*(this->*shape), *rule, level);
     ResetState();
 }
 
@@ -144,12 +183,14 @@ void TForm1::BitBtn4Click(TObject *) { ShowSwitchClick(4); }
 void TForm1::BitBtn5Click(TObject *) { ShowSwitchClick(5); }
 
 // Flips the switch and shows it, then shows its circuit re-evaluated; the other circuit
-// is left as it is. Setters that get the value a control already has repaint nothing.
+// is left as it is. Setters that get the value a control already has repaint nothing and
+// tell a screen reader nothing. The reader hears of the switch only once the new
+// descriptions are in place, and of the lamp last.
 void TForm1::ShowSwitchClick(int switchNumber) {
     const SwitchWiring &wiring = kSwitchWiring[static_cast<std::size_t>(switchNumber - 1)];
     ToggleSwitch(switchNumber);
     const LogicLevel level = State.*SwitchField(switchNumber);
-    (this->*wiring.wireIndicator)->Brush.SetColor(WireColour(level));
+    ShowLevel(*(this->*wiring.wireIndicator), kWire, level);
     TBitBtn *button = this->*wiring.button;
     button->SetCaption(ToQString(SwitchCaption(level)));
     button->Font.SetColor(SwitchCaptionColour(level));
@@ -157,6 +198,11 @@ void TForm1::ShowSwitchClick(int switchNumber) {
     const CircuitDisplay &circuit = *wiring.circuit;
     circuit.evaluate();
     for (const GateIndicator &gate : circuit.gates)
-        (this->*gate.indicator)->Brush.SetColor(GateColour(State.*gate.gate));
-    (this->*circuit.lampIndicator)->Brush.SetColor(LampColour(State.*circuit.lamp));
+        ShowLevel(*(this->*gate.indicator), kGate, State.*gate.gate);
+    TShape &lamp = *(this->*circuit.lampIndicator);
+    const LogicLevel lit = State.*circuit.lamp;
+    ShowLevel(lamp, kLamp, lit);
+
+    button->SetAccessibleChecked(level != 0);
+    Surface()->Announce(lamp.AccessibleName() + u' ' + ToQString(LampDescription(lit)));
 }

@@ -1,5 +1,7 @@
 #include "TBitBtn.h"
 
+#include "TBitBtnAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,8 @@
 #include <algorithm>
 
 TBitBtn::TBitBtn(QWidget *parent) : QAbstractButton(parent) {
+    static const bool readerSeesButtons = (QAccessible::installFactory(TBitBtnAccessible::Create), true);
+    (void)readerSeesButtons;
     // Not Qt's click focus, which any mouse button would give: only a left press on the
     // button takes the focus, in mousePressEvent.
     setFocusPolicy(Qt::TabFocus);
@@ -20,6 +24,16 @@ TBitBtn::TBitBtn(QWidget *parent) : QAbstractButton(parent) {
 void TBitBtn::SetFont(const TFont &font) {
     Font = font; // the button's own change callback stays
     update();
+}
+
+void TBitBtn::SetAccessibleChecked(bool checked) {
+    if (checked == accessibleChecked_)
+        return;
+    accessibleChecked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TBitBtn::SetTabOrder(int tabOrder) {

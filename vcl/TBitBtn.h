@@ -11,6 +11,7 @@
 #include "TNotifyEvent.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 class TBitBtn : public QAbstractButton, public TObject {
     Q_OBJECT
@@ -37,6 +38,14 @@ public:
 
     TButtonState State() const;
 
+    // What a screen reader is told besides the accessible name: the role, and for a
+    // check box whether it is checked, which a change tells at once. Kept apart from
+    // Qt's checked state, which a click would flip before the handler has run.
+    QAccessible::Role AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    bool AccessibleChecked() const { return accessibleChecked_; }
+    void SetAccessibleChecked(bool checked);
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -53,4 +62,6 @@ private:
     int tabOrder_ = 0;
     bool spaceDown_ = false;
     bool pressEnded_ = false; // the focus went while the left button was held on it
+    QAccessible::Role accessibleRole_ = QAccessible::Button;
+    bool accessibleChecked_ = false;
 };

@@ -3,6 +3,7 @@
 // rectangle. The buttons are child widgets of it and so lie above all of that.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "TControl.h"
+
+class TAnnouncementAccessible;
 
 class TClientSurface : public QWidget {
     Q_OBJECT
@@ -22,9 +25,15 @@ public:
     void AddControl(std::unique_ptr<TControl> control);
     const std::vector<std::unique_ptr<TControl>> &Controls() const { return controls_; }
 
+    // Tells a screen reader `text` wherever its focus is: the surface's notice takes the
+    // text and is shown anew.
+    void Announce(const QString &text);
+    TAnnouncementAccessible *Announcement() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     std::vector<std::unique_ptr<TControl>> controls_;
+    QAccessible::Id announcementId_;
 };
