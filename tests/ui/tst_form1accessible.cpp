@@ -202,7 +202,8 @@ void TestForm1Accessible::eventsOfOneClick() {
     SwitchPositions now = was;
     now[std::size_t(button - 1)] = !now[std::size_t(button - 1)];
 
-    QStringList expected;
+    // Qt's button tells that its caption changed; the name a reader hears stays the same.
+    QStringList expected{QStringLiteral("NameChanged Schakelaar %1: ").arg(button)};
     QString lampNews;
     for (const Told &told : kIndicators) {
         const QString description = ExpectedDescription(told, now);
