@@ -39,17 +39,20 @@ void TClientSurface::Announce(const QString &text) {
 
 void TClientSurface::AddControl(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
 
+// Each control is painted once per rectangle of the region to paint, with that one
+// rectangle as its clip. Under a clip of several rectangles (the buttons cut holes in
+// it) Qt's raster painter hands large picture blends to its thread pool and waits for
+// them; where no thread can be created, that wait never ends. Under a single rectangle
+// it blends on this thread.
 void TClientSurface::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, ColorToQColor(clBtnFace));
+    painter.fillRect(event->rect(), ColorToQColor(clBtnFace));
     for (const auto &control : controls_) {
-        const QRect bounds = control->BoundsRect();
-        if (!bounds.intersects(dirty))
-            continue;
-        painter.save();
-        painter.setClipRect(bounds, Qt::IntersectClip);
-        control->Paint(painter);
-        painter.restore();
+        for (const QRect &part : event->region() & control->BoundsRect()) {
+            painter.save();
+            painter.setClipRect(part);
+            control->Paint(painter);
+            painter.restore();
+        }
     }
 }
