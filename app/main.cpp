@@ -1,4 +1,5 @@
 // The entry routine: bring up the application, create the main window, run, end.
+#include "BuiltInAssets.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -10,4 +11,7 @@ void EntryRoutine() {
 }
 } // namespace
 
-int main(int argc, char *argv[]) { return TApplication::Start(argc, argv, EntryRoutine); }
+int main(int argc, char *argv[]) {
+    InitBuiltInAssets(); // the icons and the font, before the application object loads them
+    return TApplication::Start(argc, argv, EntryRoutine);
+}

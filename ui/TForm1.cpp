@@ -1,6 +1,5 @@
 #include "TForm1.h"
 
-#include "BuiltInAssets.h"
 #include "CircuitState.h"
 #include "ColourRules.h"
 #include "Form1Accessible.h"
@@ -11,10 +10,6 @@
 #include <span>
 
 TForm1 *Form1 = nullptr;
-
-// The icons and the window font are resources; they
-// are registered before anything, the application object included, is created.
-static const bool assetsRegistered = (InitBuiltInAssets(), true);
 
 namespace {
 

@@ -6,6 +6,7 @@
 //
 // --smoke checks no target; --no-header continues a table another benchmark began. The
 // exit code is 3 when a target was missed.
+#include "BuiltInAssets.h"
 #include "ControlsSnapshot.h"
 #include "PaintLog.h"
 #include "ReportTable.h"
@@ -160,6 +161,7 @@ int main(int argc, char **argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    InitBuiltInAssets();
     TApplication application(argc, argv);
     Application->CreateForm(Form1);
     ShowAndSettle(*Form1);

@@ -2,6 +2,7 @@
 // focus and which clicks arrive after each sequence, from the window's first activation.
 #include "ActiveForm1.h"
 #include "ClassicLookCheck.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 
@@ -473,5 +474,5 @@ void TestButtonInput::focusedButtonScrollsIntoView() {
                             .arg(viewport->height())));
 }
 
-QTEST_MAIN(TestButtonInput)
+SCHAKEL_WINDOW_TEST_MAIN(TestButtonInput)
 #include "tst_buttoninput.moc"

@@ -1,8 +1,8 @@
 // The switch button's classic drawing, pixel by pixel, in each of its four states and
 // with either caption, each state reached by real focus, key and mouse input.
-#include "BuiltInAssets.h"
 #include "ButtonHost.h"
 #include "ClassicLookCheck.h"
+#include "WindowTestMain.h"
 
 #include <QFile>
 #include <QTest>
@@ -112,8 +112,6 @@ private slots:
 };
 
 void TestButtonLook::initTestCase() {
-    // The built-in font: nothing here uses the main window, whose module registers it.
-    InitBuiltInAssets();
     QVERIFY2(QFile::exists(QStringLiteral(":/assets/WindowFont.ttf")),
              "the buttons draw in the built-in font");
     const QString scheme = InstallTestScheme();
@@ -182,5 +180,5 @@ void TestButtonLook::captionMovesOneRightAndDownWhenPressed() {
                                                .arg(Describe(actual), Describe(expected))));
 }
 
-QTEST_MAIN(TestButtonLook)
+SCHAKEL_WINDOW_TEST_MAIN(TestButtonLook)
 #include "tst_buttonlook.moc"

@@ -6,6 +6,7 @@
 #include "TClientSurface.h"
 #include "TColor.h"
 #include "TImage.h"
+#include "WindowTestMain.h"
 
 #include <QPainter>
 #include <QTest>
@@ -275,5 +276,5 @@ void TestWindowPicture::pictureIsClippedToTheControl() {
         }
 }
 
-QTEST_MAIN(TestWindowPicture)
+SCHAKEL_WINDOW_TEST_MAIN(TestWindowPicture)
 #include "tst_windowpicture.moc"

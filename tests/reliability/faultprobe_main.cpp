@@ -6,6 +6,7 @@
 //   unbuildable      the main window's constructor throws
 //   signal-in-create FormCreate is interrupted by SIGTERM, then throws, so the signal
 //                    arrives while the error box of FormCreate holds the only event loop
+#include "BuiltInAssets.h"
 #include "TApplication.h"
 #include "TForm.h"
 
@@ -80,5 +81,6 @@ void EntryRoutine() {
 int main(int argc, char *argv[]) {
     if (argc > 1)
         mode = argv[1];
+    InitBuiltInAssets();
     return TApplication::Start(argc, argv, EntryRoutine);
 }

@@ -4,6 +4,7 @@
 // The fault goes in through the button's OnClick, set by the fixture around the real
 // handler, so it travels the real path: the button's input state machine, its click,
 // the application's error box.
+#include "BuiltInAssets.h"
 #include "CircuitState.h"
 #include "ShownWindow.h"
 #include "TApplication.h"
@@ -223,6 +224,7 @@ void TestClickFault::errorInHandlerShowsBoxAndGoesOn() {
 
 // The application object is the program's own: it owns the window and shows the box.
 int main(int argc, char *argv[]) {
+    InitBuiltInAssets();
     TApplication application(argc, argv);
     TestClickFault test;
     return QTest::qExec(&test, argc, argv);

@@ -3,10 +3,11 @@
 // applied to the switch positions the test itself counted from what it sent.
 //
 // SCHAKEL_SOAK_SEED picks the seed (a failure names it), SCHAKEL_SOAK_EVENTS the length.
+#include "BuiltInAssets.h"
 #include "ButtonShadow.h"
 #include "CircuitState.h"
-#include "ShownWindow.h"
 #include "Form1Layout.h"
+#include "ShownWindow.h"
 #include "SoakInput.h"
 #include "TApplication.h"
 #include "TClientSurface.h"
@@ -448,6 +449,7 @@ QString TestSoak::CheckPixels() const {
 
 // The application object is the program's own, so events pass through its notify().
 int main(int argc, char *argv[]) {
+    InitBuiltInAssets();
     TApplication application(argc, argv);
     TestSoak test;
     return QTest::qExec(&test, argc, argv);

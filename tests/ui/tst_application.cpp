@@ -1,5 +1,6 @@
 // The application object: the title rule, the error text rule, creating the main
 // window, the show command and the end of the message loop.
+#include "BuiltInAssets.h"
 #include "ShownWindow.h"
 #include "TApplication.h"
 
@@ -138,6 +139,7 @@ void TestApplication::closingTheMainFormEndsTheLoop() {
 }
 
 int main(int argc, char *argv[]) {
+    InitBuiltInAssets();
     TApplication application(argc, argv);
     TestApplication test;
     return QTest::qExec(&test, argc, argv);

@@ -2,6 +2,7 @@
 // so every indicator stays on its wire.
 #include "ShownWindow.h"
 #include "TClientSurface.h"
+#include "WindowTestMain.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -34,5 +35,5 @@ void TestDensity::contentScalesTogether() {
     QCOMPARE(physical(428, 195), ColorToQColor(clBtnFace));
 }
 
-QTEST_MAIN(TestDensity)
+SCHAKEL_WINDOW_TEST_MAIN(TestDensity)
 #include "tst_density.moc"

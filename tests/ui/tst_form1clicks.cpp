@@ -2,6 +2,7 @@
 // nothing of the other circuit touched, and only what changed repainted.
 #include "ShownWindow.h"
 #include "TClientSurface.h"
+#include "WindowTestMain.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -209,5 +210,5 @@ void TestForm1Clicks::repaintCoversExactlyTheChangedControls() {
     }
 }
 
-QTEST_MAIN(TestForm1Clicks)
+SCHAKEL_WINDOW_TEST_MAIN(TestForm1Clicks)
 #include "tst_form1clicks.moc"

@@ -3,6 +3,7 @@
 #include "ShownWindow.h"
 #include "TClientSurface.h"
 #include "TColor.h"
+#include "WindowTestMain.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -374,5 +375,5 @@ void TestForm1Layout::darkDesktopSchemeFallsBackToLight() {
     QVERIFY(dark_pixels > 100);
 }
 
-QTEST_MAIN(TestForm1Layout)
+SCHAKEL_WINDOW_TEST_MAIN(TestForm1Layout)
 #include "tst_form1layout.moc"
