@@ -9,6 +9,7 @@
 //   truth tables say, for every position of the five switches.
 #include "ShownWindow.h"
 #include "TClientSurface.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 
@@ -369,5 +370,5 @@ void TestSchematicCircuit::indicatorsShowTheTruthTables() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestSchematicCircuit)
+SCHAKEL_WINDOW_TEST_MAIN(TestSchematicCircuit)
 #include "tst_schematiccircuit.moc"

@@ -5,6 +5,7 @@
 #include "AccessibleEventLog.h"
 #include "ShownWindow.h"
 #include "TClientSurface.h"
+#include "WindowTestMain.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -250,5 +251,5 @@ void TestForm1Accessible::accessibleObjectsGoWithTheirControls() {
         QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
 }
 
-QTEST_MAIN(TestForm1Accessible)
+SCHAKEL_WINDOW_TEST_MAIN(TestForm1Accessible)
 #include "tst_form1accessible.moc"
