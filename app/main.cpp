@@ -2,6 +2,7 @@
 #include "BuiltInAssets.h"
 #include "TApplication.h"
 #include "TForm1.h"
+#include "WindowTexts.h"
 
 namespace {
 void EntryRoutine() {
@@ -13,5 +14,6 @@ void EntryRoutine() {
 
 int main(int argc, char *argv[]) {
     InitBuiltInAssets(); // the icons and the font, before the application object loads them
+    TFont::UsePreparedTexts(kWindowTexts);
     return TApplication::Start(argc, argv, EntryRoutine);
 }

@@ -1,6 +1,5 @@
 #include "TButtonLook.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <array>
@@ -42,7 +41,9 @@ Look LookOf(TButtonState state) {
     return {kRaised, false};
 }
 
-int FloorDiv2(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+int FloorDiv2(int value) {
+    return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
 
 void PaintRing(QPainter &painter, const QRect &r, const Ring &ring) {
     const QColor topLeft = ColorToQColor(ring.topLeft);
@@ -74,7 +75,8 @@ void PaintFocusRectangle(QPainter &painter, const QRect &r) {
 
 QPoint ButtonCaptionOrigin(QSize size, int textWidth, int lineHeight, TButtonState state) {
     const int shift = (state == TButtonState::Pressed) ? 1 : 0;
-    return {1 + FloorDiv2(size.width() - 1 - textWidth) + shift, 1 + FloorDiv2(size.height() - 1 - lineHeight) + shift};
+    return {1 + FloorDiv2(size.width() - 1 - textWidth) + shift,
+            1 + FloorDiv2(size.height() - 1 - lineHeight) + shift};
 }
 
 void PaintClassicButton(QPainter &painter, QSize size, TButtonState state, const TButtonCaption &caption) {
@@ -86,13 +88,12 @@ void PaintClassicButton(QPainter &painter, QSize size, TButtonState state, const
     }
     painter.fillRect(ring, ColorToQColor(clBtnFace));
 
-    const QFontMetrics metrics(caption.font);
-    const QPoint origin = ButtonCaptionOrigin(size, metrics.horizontalAdvance(caption.text), metrics.height(), state);
-    painter.setFont(caption.font);
-    painter.setPen(ColorToQColor(caption.color));
-    painter.drawText(origin + QPoint(0, metrics.ascent()), caption.text);
+    const QSize extent = caption.font.TextExtent(caption.text);
+    caption.font.DrawText(painter, ButtonCaptionOrigin(size, extent.width(), extent.height(), state),
+                          caption.text);
 
     if (look.focusRectangle)
-        PaintFocusRectangle(painter, QRect(QPoint(0, 0), size).adjusted(kFocusRingInset, kFocusRingInset,
-                                                                         -kFocusRingInset, -kFocusRingInset));
+        PaintFocusRectangle(
+            painter, QRect(QPoint(0, 0), size)
+                         .adjusted(kFocusRingInset, kFocusRingInset, -kFocusRingInset, -kFocusRingInset));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TColor.h"
+#include "TFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,8 +21,7 @@ enum class TButtonState {
 
 struct TButtonCaption {
     QString text;
-    QFont font;
-    TColor color = clWindowText;
+    const TFont &font; // face, size and colour
 };
 
 // Top-left corner of the caption in a button of `size`, for a text of width w and a

@@ -1,6 +1,8 @@
 #include "TFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QResource>
 #include <QStringList>
 
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr auto kStandInResource = ":/assets/WindowFont.ttf";
+constexpr auto kStandInName = "MS Sans Serif";
+
+std::span<const TFont::PreparedText> preparedTexts;
 
 // The font file where the executable holds it. An uncompressed resource is handed over
 // in place, as FreeType reads it there: a copy would keep the whole file (0.7 MB) on
@@ -67,4 +72,44 @@ QFont TFont::ToQFont() const {
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+void TFont::UsePreparedTexts(std::span<const PreparedText> texts) {
+    preparedTexts = texts;
+}
+
+// The empty text, which has no ink, is prepared with any text of the same size.
+const TFont::PreparedText *TFont::Prepared(const QString &text) const {
+    if (name_ != QLatin1String(kStandInName))
+        return nullptr;
+    for (const PreparedText &prepared : preparedTexts)
+        if (prepared.pixelSize == std::abs(height_) &&
+            (text.isEmpty() || text == QLatin1String(prepared.text.data(), qsizetype(prepared.text.size()))))
+            return &prepared;
+    return nullptr;
+}
+
+QSize TFont::TextExtent(const QString &text) const {
+    if (const PreparedText *prepared = Prepared(text))
+        return text.isEmpty() ? QSize(0, prepared->extent.height()) : prepared->extent;
+    const QFontMetrics metrics(ToQFont());
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void TFont::DrawText(QPainter &painter, QPoint topLeft, const QString &text) const {
+    const PreparedText *prepared = Prepared(text);
+    if (!prepared || !painter.device() || painter.device()->devicePixelRatio() != 1.0) {
+        DrawLiveText(painter, topLeft, text);
+        return;
+    }
+    const QColor colour = ColorToQColor(color_);
+    for (const QRect &ink : text.isEmpty() ? std::span<const QRect>() : prepared->ink)
+        painter.fillRect(ink.translated(topLeft), colour);
+}
+
+void TFont::DrawLiveText(QPainter &painter, QPoint topLeft, const QString &text) const {
+    const QFont font = ToQFont();
+    painter.setFont(font);
+    painter.setPen(ColorToQColor(color_));
+    painter.drawText(topLeft + QPoint(0, QFontMetrics(font).ascent()), text);
 }

@@ -1,11 +1,6 @@
 #include "TLabel.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-
-namespace {
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
-}
 
 TLabel::TLabel(QWidget *surface) : TControl(surface) {}
 
@@ -23,15 +18,12 @@ void TLabel::SetFont(const TFont &font) {
 }
 
 void TLabel::AdjustSize() {
-    const QFontMetrics metrics(font_.ToQFont());
-    const QRect extent = metrics.boundingRect(QRect(), kTextFlags, caption_);
-    SetBounds(Left(), Top(), extent.width(), metrics.height());
+    const QSize extent = font_.TextExtent(caption_);
+    SetBounds(Left(), Top(), extent.width(), extent.height());
     Invalidate();
 }
 
 void TLabel::Paint(QPainter &painter) const {
     painter.fillRect(BoundsRect(), ColorToQColor(clBtnFace));
-    painter.setFont(font_.ToQFont());
-    painter.setPen(ColorToQColor(font_.Color()));
-    painter.drawText(BoundsRect(), kTextFlags, caption_);
+    font_.DrawText(painter, BoundsRect().topLeft(), caption_);
 }
