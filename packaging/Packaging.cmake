@@ -10,10 +10,9 @@ set(SCHAKEL_MAINTAINER "Schakelingen maintainers <maintainers@users.noreply.c-se
 set(SCHAKEL_COPYRIGHT_HOLDER "the Schakelingen authors")
 set(SCHAKEL_RELEASE_DATE "2026-12-18")
 set(SCHAKEL_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 12:00:00 +0000")
+# docs/screenshot.png, where software centres fetch it from.
 set(SCHAKEL_SCREENSHOT_URL "https://tavrik.nl/schakelingen/screenshot.png"
-    CACHE STRING "Where the AppStream screenshot is published")
-set(SCHAKEL_SCREENSHOT_WIDTH 999)
-set(SCHAKEL_SCREENSHOT_HEIGHT 675)
+    CACHE STRING "Web address of the published screenshot for the AppStream data")
 
 set(CPACK_PACKAGE_NAME "schakelingen")
 set(SCHAKEL_DEBIAN_REVISION 1)
