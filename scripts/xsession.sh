@@ -29,16 +29,27 @@ XSESSION_CALLER_ENV=() # the caller's DISPLAY and XAUTHORITY, given back on stop
 
 xsession_log() { echo "xsession: $*" >&2; }
 
-# Polls COMMAND until it succeeds or the session timeout passes.
-xsession_wait_for() {
-    local deadline=$((SECONDS + XSESSION_TIMEOUT))
-    until "$@" >/dev/null 2>&1; do
+# Polls COMMAND every 50 ms until it succeeds; fails after SECONDS.
+xsession_poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
         [ "$SECONDS" -ge "$deadline" ] && return 1
         sleep 0.05
     done
 }
 
-xsession_alive() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null; }
+# Polls COMMAND, quietly, until it succeeds or the session timeout passes.
+xsession_wait_for() { xsession_poll "$XSESSION_TIMEOUT" "$@" >/dev/null 2>&1; }
+
+# Whether process PID runs. One that has ended but is not yet reaped (a zombie) still
+# answers kill -0, so read its state instead.
+xsession_alive() {
+    local stat
+    [ -n "$1" ] && stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+    stat="${stat##*) }"
+    [ -n "$stat" ] && [ "${stat%% *}" != Z ]
+}
 
 # The lock file Xvfb writes holds its pid; ours being there means the display is ours and
 # not a neighbour's that started on the same number a moment earlier.

@@ -10,8 +10,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source-path=SCRIPTDIR
 # shellcheck source=../../scripts/xsession.sh
 source "$here/../../scripts/xsession.sh"
-# shellcheck source=../xserver/program_driver.sh
-source "$here/../xserver/program_driver.sh"
+# shellcheck source=../../scripts/program_driver.sh
+source "$here/../../scripts/program_driver.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$here/checks.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# Runs the program inside the private X session of scripts/xsession.sh and drives it the
-# way a user does: the real pointer and keyboard (XTEST, through xdotool), screenshots
+# Runs the program inside the private X session of xsession.sh and drives it the way a
+# user does: the real pointer and keyboard (XTEST, through xdotool), screenshots
 # (ImageMagick) and window properties (xprop, xwininfo). Source after xsession.sh and
-# call xsession_start first.
+# call xsession_start first. The one copy for the screenshot and every test of the real
+# window.
 
 # shellcheck disable=SC2034 # the PROGRAM_ variables are for the caller to read
 DRIVER_TIMEOUT="${DRIVER_TIMEOUT:-15}"
@@ -13,33 +14,6 @@ PROGRAM_OUT=""
 PROGRAM_ERR=""
 PROGRAM_EXIT=""
 PROGRAM_RUNS=0
-
-# Polls COMMAND every 50 ms until it succeeds; fails after SECONDS.
-poll_until() {
-    local seconds="$1" deadline
-    shift
-    deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
-
-# A process that has ended but is not yet reaped still answers kill -0.
-process_running() {
-    local state
-    state="$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-# Ends a program this driver started, if it still runs.
-program_kill() {
-    local pid="$1"
-    process_running "$pid" || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    poll_until 3 eval "! process_running $pid" || kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 
 # Starts EXECUTABLE as a desktop would, from the session's directory, with its output
 # kept; sets PROGRAM_PID. No arguments, no input.
@@ -54,14 +28,14 @@ program_launch() {
     (cd "$XSESSION_DIR" && XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}" exec "$1") \
         </dev/null >"$PROGRAM_OUT" 2>"$PROGRAM_ERR" &
     PROGRAM_PID=$!
-    xsession_at_stop "program_kill $PROGRAM_PID"
+    xsession_at_stop "xsession_end_process $PROGRAM_PID"
 }
 
 # Waits for the program's visible top-level window; sets PROGRAM_WINDOW. Gives up at
 # once if the program ends instead.
 program_find_window() {
     local deadline=$((SECONDS + DRIVER_TIMEOUT))
-    while process_running "$PROGRAM_PID" && [ "$SECONDS" -lt "$deadline" ]; do
+    while xsession_alive "$PROGRAM_PID" && [ "$SECONDS" -lt "$deadline" ]; do
         PROGRAM_WINDOW="$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1)"
         [ -n "$PROGRAM_WINDOW" ] && return 0
         sleep 0.05
@@ -77,13 +51,13 @@ window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 program_start() {
     program_launch "$1"
     program_find_window &&
-        poll_until "$DRIVER_TIMEOUT" window_is_framed "$PROGRAM_WINDOW" &&
-        poll_until "$DRIVER_TIMEOUT" window_is_active "$PROGRAM_WINDOW"
+        xsession_poll "$DRIVER_TIMEOUT" window_is_framed "$PROGRAM_WINDOW" &&
+        xsession_poll "$DRIVER_TIMEOUT" window_is_active "$PROGRAM_WINDOW"
 }
 
 # Waits up to SECONDS for the program to end; sets PROGRAM_EXIT to its exit code.
 program_wait_exit() {
-    if ! poll_until "$1" eval "! process_running $PROGRAM_PID"; then
+    if ! xsession_poll "$1" eval "! xsession_alive $PROGRAM_PID"; then
         PROGRAM_EXIT="still running"
         return 1
     fi
@@ -128,3 +102,28 @@ capture_client() { import -silent -window "$PROGRAM_WINDOW" "$1"; }
 
 # Saves the window with its frame as a PNG.
 capture_framed() { import -silent -window "$(frame_window "$PROGRAM_WINDOW")" "$1"; }
+
+# ---------------------------------------------------------------------------------------
+# The window as a user finds it: the switch buttons' top-left corners and the lamps'
+# centres, in client pixels of the unscrolled content. Each button is 20x20.
+readonly BUTTON_CORNERS=("294 145" "294 244" "232 325" "232 374" "232 473")
+readonly LAMP_CENTRES=("695 205" "855 385")
+readonly LAMP_LIT=FFFF00 LAMP_DARK=C0C0C0
+
+# Clicks the left button in the middle of switch button N, the content scrolled by
+# SCROLL_X, SCROLL_Y (0 if unset).
+click_button() {
+    local corner="${BUTTON_CORNERS[$1 - 1]}"
+    click_client $((${corner% *} + 10 - ${SCROLL_X:-0})) $((${corner#* } + 10 - ${SCROLL_Y:-0}))
+}
+
+# Prints the colours of lamp A and lamp B ("FFFF00 C0C0C0") from a fresh capture into
+# FILE, the content scrolled by SCROLL_X, SCROLL_Y.
+lamp_colours() {
+    local lamp format=""
+    capture_client "$1" || return 1
+    for lamp in "${LAMP_CENTRES[@]}"; do
+        format+="%[hex:p{$((${lamp% *} - ${SCROLL_X:-0})),$((${lamp#* } - ${SCROLL_Y:-0}))}] "
+    done
+    convert "$1" -format "$format" info: | sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g; s/ *$//'
+}
