@@ -3,6 +3,7 @@
 #include "TBitBtn.h"
 #include "TClientSurface.h"
 #include "TControl.h"
+#include "TFormAccessible.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -15,6 +16,8 @@ constexpr int kScrollArrowStep = 8;
 }
 
 TForm::TForm() : surface_(new TClientSurface) {
+    static const bool readerSeesWindow = (QAccessible::installFactory(TFormAccessible::Create), true);
+    (void)readerSeesWindow;
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true); // the content fills a client area larger than itself
