@@ -36,7 +36,9 @@ QString TBitBtnAccessible::ClickAction() const {
     return role() == QAccessible::CheckBox ? toggleAction() : pressAction();
 }
 
-QStringList TBitBtnAccessible::actionNames() const { return QStringList{ClickAction()} + QAccessibleWidget::actionNames(); }
+QStringList TBitBtnAccessible::actionNames() const {
+    return QStringList{ClickAction()} + QAccessibleWidget::actionNames();
+}
 
 void TBitBtnAccessible::doAction(const QString &actionName) {
     if (actionName == ClickAction())

@@ -50,7 +50,9 @@ QString ExpectedDescription(const Told &told, const SwitchPositions &switches) {
     return Spoken(ExpectedDisplayFor(switches).indicatorColours[std::size_t(told.shape - 1)]);
 }
 
-QAccessibleInterface *SurfaceOf(const TForm1 &form) { return QAccessible::queryAccessibleInterface(form.Surface()); }
+QAccessibleInterface *SurfaceOf(const TForm1 &form) {
+    return QAccessible::queryAccessibleInterface(form.Surface());
+}
 
 QList<QAccessibleInterface *> ChildrenNamed(const TForm1 &form, const QString &name) {
     QList<QAccessibleInterface *> found;
@@ -108,6 +110,7 @@ class TestForm1Accessible : public QObject {
 private slots:
     void toldStateAfterClicks_data();
     void toldStateAfterClicks();
+    void windowIsToldByItsCaption();
     void childrenAreTheNamedControlsWhereTheyShow();
     void eventsOfOneClick_data();
     void eventsOfOneClick();
@@ -140,6 +143,21 @@ void TestForm1Accessible::toldStateAfterClicks() {
     for (int n : clicks)
         Click(*form, n);
     CheckToldState(*form, AfterClicks(clicks));
+}
+
+// A reader announces the window when it becomes active: a window, by its title.
+void TestForm1Accessible::windowIsToldByItsCaption() {
+    auto form = CreateMainWindow();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Wisselschakeling - Kruisschakeling - Tavrik"));
+    // The client area, and with it the switches, lies below the window.
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form->BitBtn1);
+    QAccessibleInterface *above = button->parent();
+    while (above && above != window)
+        above = above->parent();
+    QCOMPARE(above, window);
 }
 
 // The client area's children: the five buttons, the fourteen named indicators, the two
@@ -209,14 +227,17 @@ void TestForm1Accessible::eventsOfOneClick() {
     for (const Told &told : kIndicators) {
         const QString description = ExpectedDescription(told, now);
         if (description != ExpectedDescription(told, was)) {
-            expected << QStringLiteral("DescriptionChanged %1: %2").arg(QLatin1String(told.name), description);
+            expected << QStringLiteral("DescriptionChanged %1: %2").arg(QLatin1String(told.name),
+                                                                        description);
             if (told.kind == Kind::Lamp)
                 lampNews = QStringLiteral("%1 %2").arg(QLatin1String(told.name), description);
         }
     }
     QVERIFY2(!lampNews.isEmpty(), "every click turns one lamp over");
-    expected << QStringLiteral("StateChanged Schakelaar %1: checked=%2").arg(button).arg(int(now[std::size_t(button - 1)]));
-    expected << QStringLiteral("NameChanged %1: ").arg(lampNews) << QStringLiteral("ObjectShow %1: ").arg(lampNews);
+    const int checked = now[std::size_t(button - 1)];
+    expected << QStringLiteral("StateChanged Schakelaar %1: checked=%2").arg(button).arg(checked);
+    expected << QStringLiteral("NameChanged %1: ").arg(lampNews);
+    expected << QStringLiteral("ObjectShow %1: ").arg(lampNews);
 
     log_.Take();
     Click(*form, button);

@@ -135,7 +135,8 @@ def read_and_click(process):
     if not check(pump_until(found), "the program's application object is on the accessibility bus"):
         return
     frame = next(f for f in app if f.getState().contains(pyatspi.STATE_SHOWING))
-    check(frame.getRoleName() == "frame" and frame.name == CAPTION, f"window: {frame.getRoleName()} {frame.name!r}")
+    check(frame.getRoleName() == "frame" and frame.name == CAPTION,
+          f"window: {frame.getRoleName()} {frame.name!r}")
 
     told = read_tree(frame)
     print("      the tree at rest:")
@@ -146,9 +147,12 @@ def read_and_click(process):
     notices = [name for name, entry in told.items() if entry[0] == "notification"]
     check(notices == [""], f"one notification, silent before the first click: {notices}")
 
+    if not check("Schakelaar 1" in told and told["Schakelaar 1"][3], "Schakelaar 1 has extents on the screen"):
+        return
     x, y, width, height = told["Schakelaar 1"][3]
     events.clear()
-    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+    centre = [str(x + width // 2), str(y + height // 2)]
+    subprocess.run(["xdotool", "mousemove", *centre, "click", "1"], check=True)
 
     def heard(kind, name):
         return lambda: any(e[0].startswith(kind) and e[1] == name and e[3] == 1 for e in events)
@@ -167,7 +171,8 @@ def read_and_click(process):
     shown_at = first("object:state-changed:showing")
     renamed_at = next((i for i, e in enumerate(events) if e[2] == "notification"
                        and e[0].startswith("object:property-change:accessible-name")), -1)
-    described = [i for i, e in enumerate(events) if e[0].startswith("object:property-change:accessible-description")]
+    described = [i for i, e in enumerate(events)
+                 if e[0].startswith("object:property-change:accessible-description")]
     check(sorted(events[i][1] for i in described) == ["Lamp A", "Poort A2", "Poort A4"],
           f"new descriptions of exactly {sorted(events[i][1] for i in described)}")
     check(described and max(described) < checked_at < renamed_at < shown_at,
