@@ -1,12 +1,14 @@
 # Debian packages the project needs, and the one function that makes sure they are
-# there. Sourced by the run, test and package commands.
+# there. Sourced by the run, test, benchmark and package commands, which read the lists.
+# shellcheck shell=bash disable=SC2034
 
 # qt6-base-private-dev: the accessibility tests turn Qt's accessibility on without a reader.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev
-                libxcb-damage0-dev)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev)
 # python3-pyatspi, at-spi2-core, dbus-daemon: the program read through AT-SPI as a screen reader reads it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind
                python3-pyatspi at-spi2-core dbus-daemon)
+# The benchmarks talk to the X server themselves.
+BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev)
 # The Debian package: CPack's dependency list, lintian and the desktop files' validators.
 PACKAGE_PACKAGES=(dpkg-dev file lintian man-db desktop-file-utils appstream)
 
