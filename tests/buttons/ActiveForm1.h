@@ -2,7 +2,6 @@
 // switch buttons logged by button number before the window's own handler runs.
 #pragma once
 
-#include "ClassicLookCheck.h"
 #include "TForm1.h"
 
 #include <QList>
@@ -31,8 +30,6 @@ public:
 
     // Centre of button `number` in the window's coordinates.
     QPoint CentreOf(int number) const;
-    // What a grab of button `number` must show as its caption now.
-    classic_look::Caption CaptionOf(int number) const;
 
 private:
     int NumberOf(const QWidget *widget) const;

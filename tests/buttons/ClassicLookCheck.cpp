@@ -3,47 +3,261 @@
 #include "TColor.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPalette>
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <string_view>
 
 namespace classic_look {
 namespace {
 
 constexpr int kSide = 20;
-constexpr int kFocusRing = 4; // the dotted rectangle runs over pixels 4 to 15
 
-struct Ring {
-    QRgb topLeft;     // top row and left column
-    QRgb bottomRight; // bottom row and right column, with the two far corners
+// One letter a pixel: '.' face, 'W' highlight, 'l' 3D light, 's' shadow, 'd' dark
+// shadow, 'k' window text (frame, focus dots, caption "0"), 'r' red (caption "1").
+struct Legend {
+    char letter;
+    QRgb colour;
+    const char *name;
 };
 
-struct ExpectedLook {
-    std::vector<Ring> rings; // outermost first; the face fills what they leave
-    bool dotted;
+constexpr std::array<Legend, 7> kLegend = {{
+    {'.', kFace, "face"},
+    {'W', kHighlight, "highlight"},
+    {'l', kLight, "3D light"},
+    {'s', kShadow, "shadow"},
+    {'d', kDarkShadow, "dark shadow"},
+    {'k', kWindowText, "window text"},
+    {'r', kRed, "red"},
+}};
+
+struct Reference {
+    TButtonState state;
+    std::string_view caption;
+    std::array<std::string_view, kSide> rows;
 };
 
-constexpr Ring kOutline = {kWindowText, kWindowText};
-constexpr Ring kRaisedOuter = {kHighlight, kDarkShadow};
-constexpr Ring kRaisedInner = {kLight, kShadow};
-constexpr Ring kFlatEdge = {kShadow, kShadow};
+// Normal: raised, two rings. Focused: the window-frame outline around the raised rings
+// and the dotted focus rectangle on ring 4. Pressed: outline, one flat shadow ring, the
+// caption one pixel right and down, the dots. Inactive but last focused: outline, no dots.
+// clang-format off
+constexpr std::array<Reference, 8> kReferences = {{
+    {TButtonState::Normal, "0", {{
+        "WWWWWWWWWWWWWWWWWWWd",
+        "Wlllllllllllllllllsd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl.......kkk......sd",
+        "Wl......k..k......sd",
+        "Wl......k...k.....sd",
+        "Wl......k...k.....sd",
+        "Wl......k...k.....sd",
+        "Wl......k...k.....sd",
+        "Wl......k..k......sd",
+        "Wl.......kkk......sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wssssssssssssssssssd",
+        "dddddddddddddddddddd",
+    }}},
+    {TButtonState::Normal, "1", {{
+        "WWWWWWWWWWWWWWWWWWWd",
+        "Wlllllllllllllllllsd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl......rrr.......sd",
+        "Wl........r.......sd",
+        "Wl........r.......sd",
+        "Wl........r.......sd",
+        "Wl........r.......sd",
+        "Wl........r.......sd",
+        "Wl........r.......sd",
+        "Wl......rrrr......sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wl................sd",
+        "Wssssssssssssssssssd",
+        "dddddddddddddddddddd",
+    }}},
+    {TButtonState::Focused, "0", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kWWWWWWWWWWWWWWWWWdk",
+        "kWlllllllllllllllsdk",
+        "kWl..............sdk",
+        "kWl.k.k.k.k.k.k..sdk",
+        "kWl............k.sdk",
+        "kWl.k....kkk.....sdk",
+        "kWl.....k..k...k.sdk",
+        "kWl.k...k...k....sdk",
+        "kWl.....k...k..k.sdk",
+        "kWl.k...k...k....sdk",
+        "kWl.....k...k..k.sdk",
+        "kWl.k...k..k.....sdk",
+        "kWl......kkk...k.sdk",
+        "kWl.k............sdk",
+        "kWl..k.k.k.k.k.k.sdk",
+        "kWl..............sdk",
+        "kWssssssssssssssssdk",
+        "kddddddddddddddddddk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+    {TButtonState::Focused, "1", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kWWWWWWWWWWWWWWWWWdk",
+        "kWlllllllllllllllsdk",
+        "kWl..............sdk",
+        "kWl.k.k.k.k.k.k..sdk",
+        "kWl............k.sdk",
+        "kWl.k...rrr......sdk",
+        "kWl.......r....k.sdk",
+        "kWl.k.....r......sdk",
+        "kWl.......r....k.sdk",
+        "kWl.k.....r......sdk",
+        "kWl.......r....k.sdk",
+        "kWl.k.....r......sdk",
+        "kWl.....rrrr...k.sdk",
+        "kWl.k............sdk",
+        "kWl..k.k.k.k.k.k.sdk",
+        "kWl..............sdk",
+        "kWssssssssssssssssdk",
+        "kddddddddddddddddddk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+    {TButtonState::Pressed, "0", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kssssssssssssssssssk",
+        "ks................sk",
+        "ks................sk",
+        "ks..k.k.k.k.k.k...sk",
+        "ks.............k..sk",
+        "ks..k.............sk",
+        "ks........kkk..k..sk",
+        "ks..k....k..k.....sk",
+        "ks.......k...k.k..sk",
+        "ks..k....k...k....sk",
+        "ks.......k...k.k..sk",
+        "ks..k....k...k....sk",
+        "ks.......k..k..k..sk",
+        "ks..k.....kkk.....sk",
+        "ks...k.k.k.k.k.k..sk",
+        "ks................sk",
+        "ks................sk",
+        "kssssssssssssssssssk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+    {TButtonState::Pressed, "1", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kssssssssssssssssssk",
+        "ks................sk",
+        "ks................sk",
+        "ks..k.k.k.k.k.k...sk",
+        "ks.............k..sk",
+        "ks..k.............sk",
+        "ks.......rrr...k..sk",
+        "ks..k......r......sk",
+        "ks.........r...k..sk",
+        "ks..k......r......sk",
+        "ks.........r...k..sk",
+        "ks..k......r......sk",
+        "ks.........r...k..sk",
+        "ks..k....rrrr.....sk",
+        "ks...k.k.k.k.k.k..sk",
+        "ks................sk",
+        "ks................sk",
+        "kssssssssssssssssssk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+    {TButtonState::InactiveFocused, "0", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kWWWWWWWWWWWWWWWWWdk",
+        "kWlllllllllllllllsdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl......kkk.....sdk",
+        "kWl.....k..k.....sdk",
+        "kWl.....k...k....sdk",
+        "kWl.....k...k....sdk",
+        "kWl.....k...k....sdk",
+        "kWl.....k...k....sdk",
+        "kWl.....k..k.....sdk",
+        "kWl......kkk.....sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWssssssssssssssssdk",
+        "kddddddddddddddddddk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+    {TButtonState::InactiveFocused, "1", {{
+        "kkkkkkkkkkkkkkkkkkkk",
+        "kWWWWWWWWWWWWWWWWWdk",
+        "kWlllllllllllllllsdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl.....rrr......sdk",
+        "kWl.......r......sdk",
+        "kWl.......r......sdk",
+        "kWl.......r......sdk",
+        "kWl.......r......sdk",
+        "kWl.......r......sdk",
+        "kWl.......r......sdk",
+        "kWl.....rrrr.....sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWl..............sdk",
+        "kWssssssssssssssssdk",
+        "kddddddddddddddddddk",
+        "kkkkkkkkkkkkkkkkkkkk",
+    }}},
+}};
+// clang-format on
 
-ExpectedLook ExpectedLookOf(TButtonState state) {
-    switch (state) {
-    case TButtonState::Normal:
-        return {{kRaisedOuter, kRaisedInner}, false};
-    case TButtonState::Focused:
-        return {{kOutline, kRaisedOuter, kRaisedInner}, true};
-    case TButtonState::Pressed:
-        return {{kOutline, kFlatEdge}, true};
-    case TButtonState::InactiveFocused:
-        return {{kOutline, kRaisedOuter, kRaisedInner}, false};
+char LetterOf(QRgb pixel) {
+    for (const Legend &legend : kLegend)
+        if (legend.colour == (pixel | 0xFF000000U))
+            return legend.letter;
+    return '?';
+}
+
+const char *NameOf(char letter) {
+    for (const Legend &legend : kLegend)
+        if (legend.letter == letter)
+            return legend.name;
+    return "no colour of the scheme";
+}
+
+const Reference *ReferenceFor(TButtonState state, const QString &caption) {
+    for (const Reference &reference : kReferences)
+        if (reference.state == state &&
+            caption == QLatin1String(reference.caption.data(), qsizetype(reference.caption.size())))
+            return &reference;
+    return nullptr;
+}
+
+QString Picture(const QImage &image) {
+    QString rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows += QLatin1String("\n    ");
+        for (int x = 0; x < image.width(); ++x)
+            rows += QLatin1Char(LetterOf(image.pixel(x, y)));
     }
-    return {};
+    return rows;
+}
+
+QString Picture(const Reference &reference) {
+    QString rows;
+    for (std::string_view row : reference.rows)
+        rows += QLatin1String("\n    ") + QLatin1String(row.data(), qsizetype(row.size()));
+    return rows;
 }
 
 struct SchemeEntry {
@@ -62,74 +276,6 @@ constexpr std::array<SchemeEntry, 7> kScheme = {{
     {clWindowFrame, QPalette::WindowText, kWindowText},
 }};
 
-// 0 for the outermost ring of pixels, 1 for the next, and so on.
-int RingOf(int x, int y) { return std::min({x, y, kSide - 1 - x, kSide - 1 - y}); }
-
-bool IsFocusDot(int x, int y) { return RingOf(x, y) == kFocusRing && (x + y) % 2 == 0; }
-
-int FloorDiv2(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
-
-QString Hex(QRgb colour) { return QColor(colour).name(); }
-
-QString Wrong(const QImage &grab, int x, int y, QRgb expected, const char *what) {
-    return QStringLiteral("(%1, %2) is %3, expected %4 (%5)")
-        .arg(x)
-        .arg(y)
-        .arg(Hex(grab.pixel(x, y)), Hex(expected), QLatin1String(what));
-}
-
-// The caption alone, set at its box on a plain face: what the face must show.
-QImage CaptionOnFace(const Caption &caption, TButtonState state) {
-    QImage face(kSide, kSide, QImage::Format_RGB32);
-    face.fill(kFace);
-    QPainter painter(&face);
-    painter.setFont(caption.font);
-    painter.setPen(QColor(caption.colour));
-    const QRect box = ExpectedCaptionBox(caption, state);
-    painter.drawText(box.topLeft() + QPoint(0, QFontMetrics(caption.font).ascent()), caption.text);
-    return face;
-}
-
-QString RingMismatch(const QImage &grab, const std::vector<Ring> &rings) {
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const auto ring = static_cast<std::size_t>(RingOf(x, y));
-            if (ring >= rings.size())
-                continue;
-            const bool bottomRight = x == kSide - 1 - int(ring) || y == kSide - 1 - int(ring);
-            const QRgb expected = bottomRight ? rings[ring].bottomRight : rings[ring].topLeft;
-            if (grab.pixel(x, y) != expected)
-                return Wrong(grab, x, y, expected,
-                             bottomRight ? "frame, bottom or right" : "frame, top or left");
-        }
-    return {};
-}
-
-QString FaceMismatch(const QImage &grab, const ExpectedLook &look, TButtonState state,
-                     const Caption &caption) {
-    const QImage face = CaptionOnFace(caption, state);
-    if (CaptionPixels(face, caption.colour).isEmpty())
-        return QStringLiteral("the caption \"%1\" sets no pixel in this font").arg(caption.text);
-    const QRect box = ExpectedCaptionBox(caption, state);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            if (RingOf(x, y) < int(look.rings.size()))
-                continue;
-            if (look.dotted && IsFocusDot(x, y)) {
-                if (grab.pixel(x, y) != kWindowText)
-                    return Wrong(grab, x, y, kWindowText, "dot of the focus rectangle");
-                continue;
-            }
-            if (grab.pixel(x, y) == caption.colour && !box.contains(x, y))
-                return Wrong(grab, x, y, kFace, "caption outside its centred box");
-            if (grab.pixel(x, y) != face.pixel(x, y))
-                return Wrong(grab, x, y, face.pixel(x, y),
-                             IsFocusDot(x, y) ? "no focus rectangle in this state"
-                                              : "face with the caption on it, no background box");
-        }
-    return {};
-}
-
 } // namespace
 
 QString InstallTestScheme() {
@@ -142,38 +288,31 @@ QString InstallTestScheme() {
         if (ColorToQColor(entry.color).rgb() != entry.value)
             return QStringLiteral("system colour 0x%1 resolves to %2, not to the scheme's %3")
                 .arg(entry.color, 0, 16)
-                .arg(ColorToQColor(entry.color).name(), Hex(entry.value));
+                .arg(ColorToQColor(entry.color).name(), QColor(entry.value).name());
     return {};
 }
 
-QRect ExpectedCaptionBox(const Caption &caption, TButtonState state) {
-    const QFontMetrics metrics(caption.font);
-    const int w = metrics.horizontalAdvance(caption.text);
-    const int h = metrics.height();
-    const int shift = state == TButtonState::Pressed ? 1 : 0;
-    return {1 + FloorDiv2(19 - w) + shift, 1 + FloorDiv2(19 - h) + shift, w, h};
-}
-
-QString LookMismatch(const QImage &grab, TButtonState state, const Caption &caption) {
+QString LookMismatch(const QImage &grab, TButtonState state, const QString &caption) {
+    const Reference *reference = ReferenceFor(state, caption);
+    if (!reference)
+        return QStringLiteral("no reference picture for the caption \"%1\"").arg(caption);
     if (grab.size() != QSize(kSide, kSide))
         return QStringLiteral("grab is %1x%2, not 20x20").arg(grab.width()).arg(grab.height());
     const QImage image = grab.convertToFormat(QImage::Format_RGB32);
-    const ExpectedLook look = ExpectedLookOf(state);
-    if (const QString ring = RingMismatch(image, look.rings); !ring.isEmpty())
-        return ring;
-    return FaceMismatch(image, look, state, caption);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const char expected = reference->rows[std::size_t(y)][std::size_t(x)];
+            const char shown = LetterOf(image.pixel(x, y));
+            if (shown != expected)
+                return QStringLiteral(
+                           "(%1, %2) is %3 (%4), the reference has %5 (%6)\nshown:%7\nreference:%8")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(image.pixel(x, y)).name(), QLatin1String(NameOf(shown)))
+                    .arg(QLatin1Char(expected))
+                    .arg(QLatin1String(NameOf(expected)), Picture(image), Picture(*reference));
+        }
+    return {};
 }
-
-QList<QPoint> CaptionPixels(const QImage &grab, QRgb colour) {
-    const QImage image = grab.convertToFormat(QImage::Format_RGB32);
-    QList<QPoint> pixels;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (RingOf(x, y) >= 2 && image.pixel(x, y) == colour)
-                pixels.append(QPoint(x, y));
-    return pixels;
-}
-
-bool IsFocusDot(QPoint p) { return IsFocusDot(p.x(), p.y()); }
 
 } // namespace classic_look

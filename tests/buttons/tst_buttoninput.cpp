@@ -106,7 +106,7 @@ QString PressedButtons(const ActiveForm1 &form) {
 
 QString ButtonLookMismatch(const ActiveForm1 &form, int number, TButtonState state) {
     const QString mismatch =
-        LookMismatch(form.Button(number)->grab().toImage(), state, form.CaptionOf(number));
+        LookMismatch(form.Button(number)->grab().toImage(), state, form.Button(number)->Caption());
     return mismatch.isEmpty() ? mismatch : QStringLiteral("BitBtn%1: %2").arg(number).arg(mismatch);
 }
 

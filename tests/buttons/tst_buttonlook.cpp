@@ -1,5 +1,6 @@
-// The switch button's classic drawing, pixel by pixel, in each of its four states and
-// with either caption, each state reached by real focus, key and mouse input.
+// The switch button's classic drawing against its reference pictures, in each of its
+// four states and with either caption, each state reached by real focus, key and mouse
+// input.
 #include "ButtonHost.h"
 #include "ClassicLookCheck.h"
 #include "WindowTestMain.h"
@@ -33,22 +34,17 @@ constexpr StateRow kStates[] = {
 struct CaptionRow {
     const char *text;
     TColor color;
-    QRgb shown;
 };
 
 // The two captions a click handler sets: "0" in window text, "1" in red.
 constexpr CaptionRow kCaptions[] = {
-    {"0", clWindowText, kWindowText},
-    {"1", clRed, kRed},
+    {"0", clWindowText},
+    {"1", clRed},
 };
 
 void SetCaption(TBitBtn &button, const CaptionRow &row) {
     button.SetCaption(QString::fromLatin1(row.text));
     button.Font.SetColor(row.color);
-}
-
-Caption ExpectedCaption(const TBitBtn &button, const CaptionRow &row) {
-    return {QString::fromLatin1(row.text), row.shown, button.Font.ToQFont()};
 }
 
 bool Reached(ButtonHost &host, Reach reach) {
@@ -76,25 +72,6 @@ bool Reached(ButtonHost &host, Reach reach) {
     return false;
 }
 
-QList<QPoint> Shifted(const QList<QPoint> &pixels, QPoint by) {
-    QList<QPoint> shifted;
-    for (const QPoint &p : pixels)
-        shifted.append(p + by);
-    return shifted;
-}
-
-QList<QPoint> WithoutFocusDots(QList<QPoint> pixels) {
-    pixels.removeIf([](const QPoint &p) { return IsFocusDot(p); });
-    return pixels;
-}
-
-QString Describe(const QList<QPoint> &pixels) {
-    QStringList parts;
-    for (const QPoint &p : pixels)
-        parts.append(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()));
-    return parts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Reach)
@@ -103,12 +80,10 @@ Q_DECLARE_METATYPE(TButtonState)
 class TestButtonLook : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void drawing_data();
     void drawing();
-    void captionMovesOneRightAndDownWhenPressed_data();
-    void captionMovesOneRightAndDownWhenPressed();
 };
 
 void TestButtonLook::initTestCase() {
@@ -139,45 +114,8 @@ void TestButtonLook::drawing() {
     QCOMPARE(host.Button().State(), state);
 
     const QString mismatch =
-        LookMismatch(host.Button().grab().toImage(), state, ExpectedCaption(host.Button(), row));
+        LookMismatch(host.Button().grab().toImage(), state, QString::fromLatin1(row.text));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-void TestButtonLook::captionMovesOneRightAndDownWhenPressed_data() {
-    QTest::addColumn<Reach>("press");
-    QTest::addColumn<int>("caption");
-    for (int c = 0; c < int(std::size(kCaptions)); ++c) {
-        QTest::addRow("mouse, \"%s\"", kCaptions[c].text) << Reach::MousePress << c;
-        QTest::addRow("Space, \"%s\"", kCaptions[c].text) << Reach::SpacePress << c;
-    }
-}
-
-// Compared between two real drawings of one button, so that it holds whatever the font.
-void TestButtonLook::captionMovesOneRightAndDownWhenPressed() {
-    QFETCH(Reach, press);
-    QFETCH(int, caption);
-    const CaptionRow &row = kCaptions[caption];
-
-    ButtonHost host;
-    SetCaption(host.Button(), row);
-    QVERIFY(Reached(host, Reach::NoFocus));
-    const QList<QPoint> normal = CaptionPixels(host.Button().grab().toImage(), row.shown);
-    QVERIFY(!normal.isEmpty());
-
-    if (press == Reach::MousePress) {
-        host.PressMouseOnButton();
-    } else {
-        host.Button().setFocus();
-        host.PressSpace();
-    }
-    QCOMPARE(host.Button().State(), TButtonState::Pressed);
-    const QList<QPoint> pressed = CaptionPixels(host.Button().grab().toImage(), row.shown);
-
-    // The dots of the focus rectangle are drawn over the caption and in window text.
-    const QList<QPoint> expected = WithoutFocusDots(Shifted(normal, QPoint(1, 1)));
-    const QList<QPoint> actual = WithoutFocusDots(pressed);
-    QVERIFY2(actual == expected, qPrintable(QStringLiteral("pressed caption pixels %1, expected %2")
-                                               .arg(Describe(actual), Describe(expected))));
 }
 
 SCHAKEL_WINDOW_TEST_MAIN(TestButtonLook)
