@@ -3,6 +3,7 @@
 #include "TFont.h"
 #include "TForm.h"
 #include "TSignalWatch.h"
+#include "TStartupCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <vector>
 
 TApplication *Application = nullptr;
 int TApplication::StartupShowCommand = 10;
@@ -28,23 +30,52 @@ bool platformReady = false;
 // signal handled while an error box from FormCreate is open) still ends the program.
 bool terminateRequested = false;
 
+// What Qt says while the platform comes up is held back: if the platform fails, one line
+// that names the cause replaces it; if not, it is passed on as it came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
 void WriteToStderr(const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 
+void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
+void PassOnHeldMessages() {
+    for (const HeldMessage &held : heldMessages)
+        PassOn(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
+    heldMessages.clear();
+}
+
+QStringList HeldTexts() {
+    QStringList texts;
+    for (const HeldMessage &held : heldMessages)
+        texts << held.text;
+    return texts;
+}
+
 // Qt's answer to a fatal error, such as no display to open, is to abort and dump core.
 // The program instead reports it and ends with exit code 1.
 void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     if (type != QtFatalMsg) {
-        if (previousMessageHandler)
-            previousMessageHandler(type, context, message);
+        if (platformReady)
+            PassOn(type, context, message);
+        else
+            heldMessages.push_back({type, QByteArray(context.category), message});
         return;
     }
     if (!platformReady)
-        WriteToStderr(QStringLiteral("Application Error: no display could be opened. This program needs a "
-                                     "graphical desktop session (an X display or another Qt platform)."));
+        WriteToStderr(QStringLiteral("Application Error: ") +
+                      TStartupCheck::PlatformFailure(message, HeldTexts()));
     else
         WriteToStderr(QStringLiteral("Application Error: ") + message);
     std::_Exit(1);
@@ -90,6 +121,7 @@ QString ErrorBoxText(const QString &message) {
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     platformReady = true;
+    PassOnHeldMessages();
     Application = this;
     SetEventExceptionHandler(HandleException);
     title_ = TitleFromExecutablePath(applicationFilePath());
@@ -108,7 +140,16 @@ TApplication::~TApplication() {
 }
 
 int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {
+    TSignalWatch::InstallHandlers();
     previousMessageHandler = qInstallMessageHandler(ExitOnFatalMessage);
+    TStartupCheck::IgnoreBadScaleFactor();
+    if (const QString shortage = TStartupCheck::ResourceShortage(); !shortage.isEmpty()) {
+        WriteToStderr(QStringLiteral("Application Error: ") + shortage);
+        return 1;
+    }
+    // Qt's own event loop, not GLib's: GLib aborts with a core dump where it cannot have
+    // a descriptor for its wake-ups; Qt's reports that as a fatal error.
+    qputenv("QT_NO_GLIB", "1");
     static int qtArgc;
     qtArgc = argc; // Qt keeps a reference to it for the application's life
     TFont::UseOnlyBuiltInFont();

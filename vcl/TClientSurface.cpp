@@ -11,7 +11,8 @@
 TClientSurface::TClientSurface(QWidget *parent)
     : QWidget(parent),
       announcementId_(QAccessible::registerAccessibleInterface(new TAnnouncementAccessible(*this))) {
-    static const bool readerSeesControls = (QAccessible::installFactory(TClientSurfaceAccessible::Create), true);
+    static const bool readerSeesControls =
+        (QAccessible::installFactory(TClientSurfaceAccessible::Create), true);
     (void)readerSeesControls;
     setAttribute(Qt::WA_OpaquePaintEvent); // the background is painted here, once
     setFocusPolicy(Qt::NoFocus);
@@ -37,7 +38,9 @@ void TClientSurface::Announce(const QString &text) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void TClientSurface::AddControl(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+void TClientSurface::AddControl(std::unique_ptr<TControl> control) {
+    controls_.push_back(std::move(control));
+}
 
 // Each control is painted once per rectangle of the region to paint, with that one
 // rectangle as its clip. Under a clip of several rectangles (the buttons cut holes in

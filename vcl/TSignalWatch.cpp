@@ -5,39 +5,49 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
+#include <cstdint>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
 
-std::array<int, 2> signalPipe = {-1, -1};
+// One descriptor, not a pair: the program must start under a descriptor limit as low as
+// a plain Qt window's.
+int signalCounter = -1;
 constexpr std::array<int, 3> kWatchedSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // The interrupted code may be about to read errno, which a failed write would change.
-extern "C" void WriteSignalByte(int) {
+extern "C" void CountSignal(int) {
     const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalCounter, &one, sizeof one);
     errno = savedErrno;
 }
 
 } // namespace
 
-TSignalWatch::TSignalWatch(QObject *parent, std::function<void()> onSignal)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe.data()) != 0)
+void TSignalWatch::InstallHandlers() {
+    if (signalCounter >= 0)
         return;
-    for (int fd : signalPipe)
-        ::fcntl(fd, F_SETFL, O_NONBLOCK); // a signal handler must never block
-    notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TSignalWatch::Drain);
+    // Non-blocking: a signal handler must never block.
+    signalCounter = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (signalCounter < 0)
+        return;
     struct sigaction action = {};
-    action.sa_handler = WriteSignalByte;
+    action.sa_handler = CountSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : kWatchedSignals)
         ::sigaction(signal, &action, nullptr);
+}
+
+TSignalWatch::TSignalWatch(QObject *parent, std::function<void()> onSignal)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
+    InstallHandlers();
+    if (signalCounter < 0)
+        return;
+    notifier_ = new QSocketNotifier(signalCounter, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TSignalWatch::Drain);
 }
 
 TSignalWatch::~TSignalWatch() {
@@ -47,17 +57,14 @@ TSignalWatch::~TSignalWatch() {
     action.sa_handler = SIG_IGN;
     for (int signal : kWatchedSignals)
         ::sigaction(signal, &action, nullptr);
-    for (int &fd : signalPipe) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
+    if (signalCounter >= 0)
+        ::close(signalCounter);
+    signalCounter = -1;
 }
 
 void TSignalWatch::Drain() {
-    char buffer[16];
-    while (::read(signalPipe[1], buffer, sizeof buffer) > 0) {
-    }
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(signalCounter, &count, sizeof count);
     if (onSignal_)
         onSignal_();
 }

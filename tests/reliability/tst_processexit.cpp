@@ -73,11 +73,13 @@ bool CatchesSignal(qint64 pid, int signal) {
 class TestProcessExit : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowThatCannotBeBuiltEndsWithApplicationError();
     void signalDuringStartupIsNotLost();
     void noDisplayEndsWithMessageAndCodeOne_data();
     void noDisplayEndsWithMessageAndCodeOne();
+    void signalRightAfterStartEndsWithCodeZero();
+    void quitSignalKeepsItsDefault();
     void sessionEndSignalEndsWithCodeZero_data();
     void sessionEndSignalEndsWithCodeZero();
 };
@@ -114,16 +116,22 @@ void TestProcessExit::signalDuringStartupIsNotLost() {
 void TestProcessExit::noDisplayEndsWithMessageAndCodeOne_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display"); // empty: DISPLAY unset
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("X display that is not there") << QStringLiteral("xcb") << QStringLiteral(":9999");
-    QTest::newRow("no DISPLAY at all") << QStringLiteral("xcb") << QString();
+    QTest::newRow("X display that is not there")
+        << QStringLiteral("xcb") << QStringLiteral(":9999")
+        << QStringLiteral("Application Error: there is no X display :9999");
+    QTest::newRow("no DISPLAY at all")
+        << QStringLiteral("xcb") << QString() << QStringLiteral("Application Error: no X display is set");
     QTest::newRow("platform that does not exist")
-        << QStringLiteral("nosuchplatform") << QStringLiteral(":9999");
+        << QStringLiteral("nosuchplatform") << QStringLiteral(":9999")
+        << QStringLiteral("Application Error: there is no Qt platform \"nosuchplatform\"");
 }
 
 void TestProcessExit::noDisplayEndsWithMessageAndCodeOne() {
     QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QString, message);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -140,8 +148,54 @@ void TestProcessExit::noDisplayEndsWithMessageAndCodeOne() {
     QVERIFY2(outcome.finished, "the program ended by itself");
     QCOMPARE(outcome.status, QProcess::NormalExit); // no abort, so no core
     QCOMPARE(outcome.exitCode, 1);
-    QVERIFY2(outcome.standardError.contains(QLatin1String("Application Error: no display could be opened")),
-             qPrintable(outcome.standardError));
+    QVERIFY2(outcome.standardError.startsWith(message), qPrintable(outcome.standardError));
+    QCOMPARE(outcome.standardError.count(QLatin1Char('\n')), 1); // Qt's own lines are replaced by it
+}
+
+namespace {
+
+QProcess *StartOffscreen(QProcess &process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    WithoutCoreFiles(process);
+    process.start(QStringLiteral(SCHAKELINGEN_EXE), {});
+    return &process;
+}
+
+} // namespace
+
+// The handlers are the first thing in place: a SIGTERM sent the moment the process can
+// take one, long before its window exists, still ends it with 0.
+void TestProcessExit::signalRightAfterStartEndsWithCodeZero() {
+    QProcess process;
+    StartOffscreen(process);
+    QVERIFY(process.waitForStarted(kGenerousMs));
+    const auto pid = static_cast<pid_t>(process.processId());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return CatchesSignal(pid, SIGTERM) || process.state() != QProcess::Running; }, kGenerousMs));
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    const Outcome outcome = Collect(process);
+
+    QVERIFY2(outcome.finished, "the program ended on the signal");
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 0);
+}
+
+// SIGQUIT is for debugging: it ends the process by the signal, as by default.
+void TestProcessExit::quitSignalKeepsItsDefault() {
+    QProcess process;
+    StartOffscreen(process);
+    QVERIFY(process.waitForStarted(kGenerousMs));
+    const auto pid = static_cast<pid_t>(process.processId());
+    QVERIFY(QTest::qWaitFor([&] { return CatchesSignal(pid, SIGTERM); }, kGenerousMs));
+    QVERIFY(!CatchesSignal(pid, SIGQUIT));
+    QCOMPARE(::kill(pid, SIGQUIT), 0);
+    const Outcome outcome = Collect(process);
+
+    QVERIFY2(outcome.finished, "the program ended on the signal");
+    QCOMPARE(outcome.status, QProcess::CrashExit);
+    QCOMPARE(outcome.exitCode, SIGQUIT);
 }
 
 void TestProcessExit::sessionEndSignalEndsWithCodeZero_data() {
