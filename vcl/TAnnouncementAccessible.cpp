@@ -13,7 +13,7 @@ bool TAnnouncementAccessible::SetText(const QString &text) {
 QWindow *TAnnouncementAccessible::window() const { return surface_.window()->windowHandle(); }
 
 QAccessibleInterface *TAnnouncementAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(const_cast<QWidget *>(&surface_));
+    return QAccessible::queryAccessibleInterface(&surface_);
 }
 
 // No area of its own: nothing on the screen is the notice, and no point leads to it.

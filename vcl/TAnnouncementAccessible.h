@@ -9,7 +9,7 @@ class QWidget;
 
 class TAnnouncementAccessible : public QAccessibleInterface {
 public:
-    explicit TAnnouncementAccessible(const QWidget &surface) : surface_(surface) {}
+    explicit TAnnouncementAccessible(QWidget &surface) : surface_(surface) {}
 
     // False when the notice already says `text`.
     bool SetText(const QString &text);
@@ -29,6 +29,6 @@ public:
     QAccessible::State state() const override;
 
 private:
-    const QWidget &surface_;
+    QWidget &surface_;
     QString text_;
 };
