@@ -1,8 +1,8 @@
 #include "TBrush.h"
 
-void TBrush::SetColor(TColor color) {
-    if (color == color_)
+void TBrush::SetColor(TColor colour) {
+    if (colour == colour_)
         return;
-    color_ = color;
+    colour_ = colour;
     OnChange();
 }

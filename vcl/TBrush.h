@@ -7,14 +7,14 @@
 
 class TBrush {
 public:
-    explicit TBrush(TColor color = clWhite) : color_(color) {}
+    explicit TBrush(TColor colour = clWhite) : colour_(colour) {}
 
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    TColor Color() const { return colour_; }
+    void SetColor(TColor colour);
 
     // Told of every change made through this object; not carried over to a copy.
     TChangeCallback OnChange;
 
 private:
-    TColor color_;
+    TColor colour_;
 };

@@ -46,8 +46,8 @@ int FloorDiv2(int value) {
 }
 
 void PaintRing(QPainter &painter, const QRect &r, const Ring &ring) {
-    const QColor topLeft = ColorToQColor(ring.topLeft);
-    const QColor bottomRight = ColorToQColor(ring.bottomRight);
+    const QColor topLeft = ColourToQColor(ring.topLeft);
+    const QColor bottomRight = ColourToQColor(ring.bottomRight);
     painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
     painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
@@ -56,7 +56,7 @@ void PaintRing(QPainter &painter, const QRect &r, const Ring &ring) {
 
 // Every other pixel of the ring, drawn last so it shows over the caption.
 void PaintFocusRectangle(QPainter &painter, const QRect &r) {
-    const QColor dot = ColorToQColor(clWindowText);
+    const QColor dot = ColourToQColor(clWindowText);
     auto plot = [&](int x, int y) {
         if ((x + y) % 2 == 0)
             painter.fillRect(QRect(x, y, 1, 1), dot);
@@ -86,7 +86,7 @@ void PaintClassicButton(QPainter &painter, QSize size, TButtonState state, const
         PaintRing(painter, ring, r);
         ring.adjust(1, 1, -1, -1);
     }
-    painter.fillRect(ring, ColorToQColor(clBtnFace));
+    painter.fillRect(ring, ColourToQColor(clBtnFace));
 
     const QSize extent = caption.font.TextExtent(caption.text);
     caption.font.DrawText(painter, ButtonCaptionOrigin(size, extent.width(), extent.height(), state),

@@ -49,7 +49,7 @@ void TClientSurface::AddControl(std::unique_ptr<TControl> control) {
 // it blends on this thread.
 void TClientSurface::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ColorToQColor(clBtnFace));
+    painter.fillRect(event->rect(), ColourToQColor(clBtnFace));
     for (const auto &control : controls_) {
         for (const QRect &part : event->region() & control->BoundsRect()) {
             painter.save();

@@ -7,15 +7,15 @@
 
 namespace {
 
-struct SystemColorEntry {
-    TColor color;
+struct SystemColourEntry {
+    TColor colour;
     QPalette::ColorRole role; // where the desktop keeps it
     QRgb light;               // the standard light scheme's value
 };
 
 // The system colours the program paints with. The frame of a focused button is black
 // in the usual scheme, like window text.
-constexpr std::array<SystemColorEntry, 7> kSystemColors = {{
+constexpr std::array<SystemColourEntry, 7> kSystemColours = {{
     {clWindowFrame, QPalette::WindowText, qRgb(0, 0, 0)},
     {clWindowText, QPalette::WindowText, qRgb(0, 0, 0)},
     {clBtnFace, QPalette::Button, qRgb(240, 240, 240)},
@@ -25,15 +25,15 @@ constexpr std::array<SystemColorEntry, 7> kSystemColors = {{
     {cl3DLight, QPalette::Midlight, qRgb(227, 227, 227)},
 }};
 
-const SystemColorEntry *FindSystemColor(TColor color) {
-    for (const auto &entry : kSystemColors)
-        if (entry.color == color)
+const SystemColourEntry *FindSystemColour(TColor colour) {
+    for (const auto &entry : kSystemColours)
+        if (entry.colour == colour)
             return &entry;
     return nullptr;
 }
 
-QColor PlainColor(TColor color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+QColor PlainColour(TColor colour) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 } // namespace
@@ -43,10 +43,10 @@ bool DesktopSchemeIsDark() {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
-QColor ColorToQColor(TColor color) {
-    if (!IsSystemColor(color))
-        return PlainColor(color);
-    const SystemColorEntry *entry = FindSystemColor(color);
+QColor ColourToQColor(TColor colour) {
+    if (!IsSystemColour(colour))
+        return PlainColour(colour);
+    const SystemColourEntry *entry = FindSystemColour(colour);
     if (!entry)
         return QColor(Qt::black);
     if (DesktopSchemeIsDark())

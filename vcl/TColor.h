@@ -23,11 +23,11 @@ inline constexpr TColor clBtnHighlight = clSystemColor + 20;
 inline constexpr TColor cl3DDkShadow = clSystemColor + 21;
 inline constexpr TColor cl3DLight = clSystemColor + 22;
 
-constexpr bool IsSystemColor(TColor color) { return (color & clSystemColor) != 0; }
+constexpr bool IsSystemColour(TColor colour) { return (colour & clSystemColor) != 0; }
 
 // The colour to paint with: plain colours as they are, system colours from the
 // desktop's palette, or from the standard light scheme where the desktop's is dark.
-QColor ColorToQColor(TColor color);
+QColor ColourToQColor(TColor colour);
 
 // Whether the desktop's palette is dark (light text on a dark window), in which case
 // the standard light scheme is used so that the black line art stays readable.

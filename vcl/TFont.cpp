@@ -56,10 +56,10 @@ void TFont::UseOnlyBuiltInFont() {
     FcConfigDestroy(empty);
 }
 
-void TFont::SetColor(TColor color) {
-    if (color == color_)
+void TFont::SetColor(TColor colour) {
+    if (colour == colour_)
         return;
-    color_ = color;
+    colour_ = colour;
     OnChange();
 }
 
@@ -102,7 +102,7 @@ void TFont::DrawText(QPainter &painter, QPoint topLeft, const QString &text) con
         DrawLiveText(painter, topLeft, text);
         return;
     }
-    const QColor colour = ColorToQColor(color_);
+    const QColor colour = ColourToQColor(colour_);
     for (const QRect &ink : text.isEmpty() ? std::span<const QRect>() : prepared->ink)
         painter.fillRect(ink.translated(topLeft), colour);
 }
@@ -110,6 +110,6 @@ void TFont::DrawText(QPainter &painter, QPoint topLeft, const QString &text) con
 void TFont::DrawLiveText(QPainter &painter, QPoint topLeft, const QString &text) const {
     const QFont font = ToQFont();
     painter.setFont(font);
-    painter.setPen(ColorToQColor(color_));
+    painter.setPen(ColourToQColor(colour_));
     painter.drawText(topLeft + QPoint(0, QFontMetrics(font).ascent()), text);
 }

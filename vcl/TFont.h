@@ -20,12 +20,12 @@ class QPainter;
 class TFont {
   public:
     TFont() = default;
-    TFont(QString name, int height, TColor color) : name_(std::move(name)), height_(height), color_(color) {}
+    TFont(QString name, int height, TColor colour) : name_(std::move(name)), height_(height), colour_(colour) {}
 
     const QString &Name() const { return name_; }
     int Height() const { return height_; }
-    TColor Color() const { return color_; }
-    void SetColor(TColor color);
+    TColor Color() const { return colour_; }
+    void SetColor(TColor colour);
 
     // The Qt font to draw with; "MS Sans Serif" resolves to the built-in stand-in.
     QFont ToQFont() const;
@@ -63,5 +63,5 @@ class TFont {
 
     QString name_ = QStringLiteral("MS Sans Serif");
     int height_ = -11;
-    TColor color_ = clWindowText;
+    TColor colour_ = clWindowText;
 };

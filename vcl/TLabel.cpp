@@ -24,6 +24,6 @@ void TLabel::AdjustSize() {
 }
 
 void TLabel::Paint(QPainter &painter) const {
-    painter.fillRect(BoundsRect(), ColorToQColor(clBtnFace));
+    painter.fillRect(BoundsRect(), ColourToQColor(clBtnFace));
     font_.DrawText(painter, BoundsRect().topLeft(), caption_);
 }

@@ -24,8 +24,8 @@ void TShape::Paint(QPainter &painter) const {
     if (figure.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ColorToQColor(clBlack), 1));
-    painter.setBrush(ColorToQColor(Brush.Color()));
+    painter.setPen(QPen(ColourToQColor(clBlack), 1));
+    painter.setBrush(ColourToQColor(Brush.Color()));
     const QRect outline = figure.adjusted(0, 0, -1, -1);
     if (shape_ == TShapeType::stRectangle)
         painter.drawRect(outline);

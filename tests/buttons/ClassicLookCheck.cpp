@@ -261,7 +261,7 @@ QString Picture(const Reference &reference) {
 }
 
 struct SchemeEntry {
-    TColor color;
+    TColor colour;
     QPalette::ColorRole role;
     QRgb value;
 };
@@ -285,10 +285,10 @@ QString InstallTestScheme() {
         palette.setColor(entry.role, QColor(entry.value));
     QApplication::setPalette(palette);
     for (const SchemeEntry &entry : kScheme)
-        if (ColorToQColor(entry.color).rgb() != entry.value)
+        if (ColourToQColor(entry.colour).rgb() != entry.value)
             return QStringLiteral("system colour 0x%1 resolves to %2, not to the scheme's %3")
-                .arg(entry.color, 0, 16)
-                .arg(ColorToQColor(entry.color).name(), QColor(entry.value).name());
+                .arg(entry.colour, 0, 16)
+                .arg(ColourToQColor(entry.colour).name(), QColor(entry.value).name());
     return {};
 }
 

@@ -33,7 +33,7 @@ constexpr StateRow kStates[] = {
 
 struct CaptionRow {
     const char *text;
-    TColor color;
+    TColor colour;
 };
 
 // The two captions a click handler sets: "0" in window text, "1" in red.
@@ -44,7 +44,7 @@ constexpr CaptionRow kCaptions[] = {
 
 void SetCaption(TBitBtn &button, const CaptionRow &row) {
     button.SetCaption(QString::fromLatin1(row.text));
-    button.Font.SetColor(row.color);
+    button.Font.SetColor(row.colour);
 }
 
 bool Reached(ButtonHost &host, Reach reach) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr QPoint kPictureOrigin(100, 25);
 
-QRgb WindowColour() { return ColorToQColor(clBtnFace).rgb(); }
+QRgb WindowColour() { return ColourToQColor(clBtnFace).rgb(); }
 
 QString At(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
@@ -169,7 +169,7 @@ void TestWindowPicture::switch1LineStartsUnderShape1RightColumn() {
     for (int y = 145; y <= 164; ++y)
         QVERIFY2(client_.pixel(324, y) == qRgb(0, 0, 0), qPrintable(At(QPoint(324, y))));
     QCOMPARE(client_.pixel(325, 155), qRgb(0, 0, 0));
-    QCOMPARE(client_.pixel(323, 155), ColorToQColor(clSilver).rgb()); // the indicator's fill
+    QCOMPARE(client_.pixel(323, 155), ColourToQColor(clSilver).rgb()); // the indicator's fill
 }
 
 void TestWindowPicture::outputLineEndsInsideItsLamp_data() {
@@ -193,7 +193,7 @@ void TestWindowPicture::outputLineEndsInsideItsLamp() {
         QVERIFY2(alone.pixel(x, lineEnd.y()) == qRgb(0, 0, 0), qPrintable(At(QPoint(x, lineEnd.y()))));
     QVERIFY(alone.pixel(lineEnd + QPoint(1, 0)) != qRgb(0, 0, 0));
 
-    QCOMPARE(client_.pixel(lineEnd), ColorToQColor(clSilver).rgb());
+    QCOMPARE(client_.pixel(lineEnd), ColourToQColor(clSilver).rgb());
     QCOMPARE(client_.pixel(box.left() - 1, lineEnd.y()), qRgb(0, 0, 0));
 }
 

@@ -433,7 +433,7 @@ QString TestSoak::CheckPixels() const {
                 view.viewport.topLeft() + ShapesOf(*Form1)[i]->BoundsRect().center() - view.scroll;
             if (!view.viewport.contains(centre))
                 continue; // scrolled out of sight
-            const QColor want = ColorToQColor(expected.indicatorColours[i]);
+            const QColor want = ColourToQColor(expected.indicatorColours[i]);
             const QColor got = screen.pixelColor(centre);
             if (got.rgb() != want.rgb())
                 fault = QStringLiteral("the screen shows Shape%1 in %2 at %3,%4, expected %5")

@@ -29,10 +29,10 @@ void TestDensity::contentScalesTogether() {
     // The switch 1 line leaves Shape1's right column at client row 155 and runs right.
     QCOMPARE(physical(324, 155), QColor(Qt::black));
     QCOMPARE(physical(340, 155), QColor(Qt::black));
-    QCOMPARE(physical(318, 155), ColorToQColor(clSilver));
+    QCOMPARE(physical(318, 155), ColourToQColor(clSilver));
     // A gate indicator in place, its corner showing the window colour beneath.
-    QCOMPARE(physical(438, 205), ColorToQColor(clRed));
-    QCOMPARE(physical(428, 195), ColorToQColor(clBtnFace));
+    QCOMPARE(physical(438, 205), ColourToQColor(clRed));
+    QCOMPARE(physical(428, 195), ColourToQColor(clBtnFace));
 }
 
 SCHAKEL_WINDOW_TEST_MAIN(TestDensity)

@@ -133,7 +133,7 @@ void TestForm1Layout::paintingOrderIsCreationOrder() {
 
     // A label fills its own rectangle: nothing of the picture shows through it.
     const QImage content = GrabContent(*form);
-    const QColor face = ColorToQColor(clBtnFace);
+    const QColor face = ColourToQColor(clBtnFace);
     const QRect label = form->Label2->BoundsRect();
     int facePixels = 0;
     for (int x = label.left(); x <= label.right(); ++x)
@@ -201,8 +201,8 @@ void TestForm1Layout::wireIndicatorsShowBesideTheirButtons() {
     const QImage window = form->grab().toImage();
     const TShape *indicator = ShapesOf(*form)[std::size_t(shape - 1)];
     const int middle = indicator->Top() + 10;
-    const QColor silver = ColorToQColor(clSilver);
-    const QColor black = ColorToQColor(clBlack);
+    const QColor silver = ColourToQColor(clSilver);
+    const QColor black = ColourToQColor(clBlack);
     // The strip: silver fill from the first visible column, black outline on the right.
     QCOMPARE(indicator->BoundsRect().right() - firstVisible + 1, visibleColumns);
     for (int x = firstVisible; x < indicator->BoundsRect().right(); ++x)
@@ -264,7 +264,7 @@ void TestForm1Layout::circleCornersShowWhatLiesBelow() {
     const QImage content = GrabContent(*form);
     const TShape *circle = ShapesOf(*form)[std::size_t(shape - 1)];
     const QRect box = circle->BoundsRect();
-    const QColor fill = ColorToQColor(circle->Brush.Color());
+    const QColor fill = ColourToQColor(circle->Brush.Color());
     QCOMPARE(PixelAt(content, box.center().x(), box.center().y()), fill);
     for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         // Where the picture is white, the window colour shows through it.
@@ -340,7 +340,7 @@ void TestForm1Layout::resizingMovesNoControl() {
     QCOMPARE(ControlRects(*form), before);
     QCOMPARE(form->Surface()->pos(), QPoint(0, 0));
     // The extra room shows the window colour.
-    QCOMPARE(form->grab().toImage().pixelColor(1400, 900), ColorToQColor(clBtnFace));
+    QCOMPARE(form->grab().toImage().pixelColor(1400, 900), ColourToQColor(clBtnFace));
 }
 
 void TestForm1Layout::onlyButtonsTakeTheFocus() {
@@ -365,7 +365,7 @@ void TestForm1Layout::darkDesktopSchemeFallsBackToLight() {
     QGuiApplication::setPalette(original);
 
     QVERIFY(content.pixelColor(50, 600).lightness() > 200); // a light window colour
-    QCOMPARE(ColorToQColor(clWindowText), original.color(QPalette::WindowText));
+    QCOMPARE(ColourToQColor(clWindowText), original.color(QPalette::WindowText));
     // Label text drawn in the light scheme's window text colour: dark on light.
     const QRect label = form->Label1->BoundsRect();
     int dark_pixels = 0;

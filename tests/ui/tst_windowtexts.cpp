@@ -21,7 +21,7 @@ QString TextOf(const TFont::PreparedText &prepared) {
 QImage Drawn(const TFont &font, const QString &text, QSize extent, qreal factor = 1) {
     QImage canvas(((extent + QSize(2 * kMargin, 2 * kMargin)) * factor), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(factor);
-    canvas.fill(ColorToQColor(clBtnFace));
+    canvas.fill(ColourToQColor(clBtnFace));
     QPainter painter(&canvas);
     font.DrawText(painter, QPoint(kMargin, kMargin), text);
     painter.end();
