@@ -127,13 +127,20 @@ QImage TImage::Picture() const {
 void TImage::Paint(QPainter &painter) const {
     painter.save();
     painter.setClipRect(BoundsRect(), Qt::IntersectClip);
+    // Only the rectangles that reach the area being painted: a click repaints a few
+    // indicators, not the whole picture. A scaled block may reach one pixel further.
+    const QRect painted =
+        painter.clipBoundingRect().toAlignedRect().translated(-Left(), -Top()).adjusted(-1, -1, 1, 1);
     const qreal scale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (scale == 1.0) {
-        for (const ColourRects &colour : drawing_.colours)
+        for (const ColourRects &colour : drawing_.colours) {
+            const QColor fill = QColor::fromRgb(colour.colour);
             for (const QRect &rect : colour.rects)
-                painter.fillRect(rect.translated(Left(), Top()), QColor::fromRgb(colour.colour));
+                if (rect.intersects(painted))
+                    painter.fillRect(rect.translated(Left(), Top()), fill);
+        }
     } else {
-        PaintAtDeviceScale(painter, scale);
+        PaintAtDeviceScale(painter, scale, painted);
     }
     painter.restore();
 }
@@ -141,17 +148,21 @@ void TImage::Paint(QPainter &painter) const {
 // Drawn in device pixels: picture pixel p of a row starts at device pixel round(p *
 // scale) and is ceil(scale) wide, so the step from one pixel to the next is never
 // wider than a pixel and every line is exactly ceil(scale) device pixels thick.
-void TImage::PaintAtDeviceScale(QPainter &painter, qreal scale) const {
+void TImage::PaintAtDeviceScale(QPainter &painter, qreal scale, const QRect &painted) const {
     const QPointF origin = painter.worldTransform().map(QPointF(Left(), Top()));
     const auto edge = [scale](qreal logical) { return qRound(logical * scale); };
     const int block = qCeil(scale - 1e-9);
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    for (const ColourRects &colour : drawing_.colours)
+    for (const ColourRects &colour : drawing_.colours) {
+        const QColor fill = QColor::fromRgb(colour.colour);
         for (const QRect &rect : colour.rects) {
+            if (!rect.intersects(painted))
+                continue;
             const int left = edge(origin.x() + rect.left());
             const int top = edge(origin.y() + rect.top());
             const QRect device(QPoint(left, top), QPoint(edge(origin.x() + rect.right()) + block - 1,
                                                          edge(origin.y() + rect.bottom()) + block - 1));
-            painter.fillRect(device, QColor::fromRgb(colour.colour));
+            painter.fillRect(device, fill);
         }
+    }
 }

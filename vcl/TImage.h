@@ -55,7 +55,7 @@ class TImage : public TControl {
     void Paint(QPainter &painter) const override;
 
   private:
-    void PaintAtDeviceScale(QPainter &painter, qreal scale) const;
+    void PaintAtDeviceScale(QPainter &painter, qreal scale, const QRect &painted) const;
 
     Drawing drawing_{};
     OwnedDrawing owned_;                  // the rectangles of a picture set as an image
