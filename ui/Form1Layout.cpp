@@ -1,5 +1,6 @@
 #include "Form1Layout.h"
 
+#include "IconArtwork.h"
 #include "SchematicDrawing.h"
 
 namespace {
@@ -17,7 +18,7 @@ const WindowProperties kForm1Window = {
     .caption = "Wisselschakeling - Kruisschakeling - Tavrik",
     .fontName = "MS Sans Serif",
     .fontHeight = -11,
-    .icon = ":/assets/window.ico",
+    .icon = &WindowIcon,
 };
 
 // clang-format off

@@ -2,6 +2,7 @@
 // in creation order, each with the properties the layout stores for it.
 #pragma once
 
+#include "IconDesign.h"
 #include "TColor.h"
 #include "TForm1.h"
 
@@ -30,7 +31,7 @@ struct WindowProperties {
     std::string_view caption;
     std::string_view fontName;
     int fontHeight;
-    std::string_view icon;
+    const IconDesign *icon;
 };
 
 extern const WindowProperties kForm1Window;

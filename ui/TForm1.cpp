@@ -4,7 +4,10 @@
 #include "ColourRules.h"
 #include "Form1Accessible.h"
 #include "Form1Layout.h"
+#include "IconImage.h"
 #include "TClientSurface.h"
+
+#include <QPixmap>
 
 #include <array>
 #include <span>
@@ -126,7 +129,7 @@ TForm1::TForm1() {
     SetOuterBounds(kForm1Window.left, kForm1Window.top, kForm1Window.width, kForm1Window.height);
     SetCaption(ToQString(kForm1Window.caption));
     SetFont(WindowFont());
-    SetIcon(QIcon(ToQString(kForm1Window.icon)));
+    SetIcon(QIcon(QPixmap::fromImage(IconImage(*kForm1Window.icon))));
     OnCreate = [this](TObject *sender) { FormCreate(sender); };
     BuildFromLayout();
 }

@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "IconArtwork.h"
+#include "IconImage.h"
 #include "TFont.h"
 #include "TForm.h"
 #include "TSignalWatch.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 #include <cstdio>
@@ -21,8 +24,6 @@ TApplication *Application = nullptr;
 int TApplication::StartupShowCommand = 10;
 
 namespace {
-
-constexpr auto kApplicationIcon = ":/assets/mainicon.ico";
 
 QtMessageHandler previousMessageHandler = nullptr;
 bool platformReady = false;
@@ -126,7 +127,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     SetEventExceptionHandler(HandleException);
     title_ = TitleFromExecutablePath(applicationFilePath());
     setApplicationName(title_); // the desktop's name of the program (taskbar, WM_CLASS)
-    setWindowIcon(QIcon(QString::fromLatin1(kApplicationIcon)));
+    setWindowIcon(QIcon(QPixmap::fromImage(IconImage(MainIcon))));
     setQuitOnLastWindowClosed(true);
     new TSignalWatch(this, [this] { Terminate(); });
 }
