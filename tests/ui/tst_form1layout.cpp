@@ -254,7 +254,7 @@ void TestForm1Layout::shapesDrawOutlineAndFill() {
 
 void TestForm1Layout::circleCornersShowWhatLiesBelow_data() {
     QTest::addColumn<int>("shape");
-    for (int shape : {6, 9, 10, 14, 19})
+    for (int shape = 6; shape <= 19; ++shape) // every gate and lamp indicator
         QTest::addRow("Shape%d", shape) << shape;
 }
 
