@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# The built program under hostile resource limits, bad settings and broken displays, in a
+# real X server. Each row of the table runs the real executable once and checks what an
+# operator sees: the exit code, that no signal ended it (so no core), the message on
+# stderr, and for the rows that run, that the window appears at its size at factor 1 and
+# that SIGTERM ends it with 0.
+# Usage: tst_limits.sh PATH-TO-schakelingen [sanitized]
+#
+# Limits that do not bind root (RLIMIT_NPROC) are applied to user nobody when run as
+# root, with a copy of the program and the X authority that nobody can read.
+set -uo pipefail
+
+program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen [sanitized]}")"
+sanitized="${2:-}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../scripts/xsession.sh
+source "$here/../../scripts/xsession.sh"
+# shellcheck source=../../scripts/program_driver.sh
+source "$here/../../scripts/program_driver.sh"
+
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI XDG_SESSION_TYPE
+export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+START_WAIT=20                      # seconds for the window to appear or the program to end
+END_WAIT=1                         # seconds SIGTERM may take to end it
+[ -n "$sanitized" ] && END_WAIT=5 # the leak check at exit takes its time
+
+passed=0 failed=0
+pass() { echo "ok   $1"; passed=$((passed + 1)); }
+fail() {
+    echo "FAIL $1"
+    local line
+    if [ -n "${2:-}" ]; then
+        while IFS= read -r line; do echo "     | $line"; done <<<"$2"
+    fi
+    failed=$((failed + 1))
+}
+
+# ---------------------------------------------------------------------------------------
+# The table. Fields, separated by blanks:
+#   name      what the row is
+#   user      self, or nobody (as root) for a limit that does not bind root
+#   binary    plain (the program), or nowayland (its copy that finds no Wayland plugin)
+#   limits    prlimit options joined by ",", or -
+#   env       env(1) arguments joined by ",", or -  (@DEAD@ is a display with no server)
+#   args      the program's arguments joined by ",", or -
+#   outcome   runs, or fails (exit code 1)
+#   message   the rest: an extended regular expression stderr must match; for a row
+#             that runs, the one line it may print (- for none)
+ROWS=(
+    "baseline              self   plain     -                   -                          -                  runs  -"
+    "threads-2             nobody plain     --nproc=2           -                          -                  fails ^Application Error: no more threads can be started: .*ulimit -u, here 2"
+    "threads-3             nobody plain     --nproc=3           -                          -                  runs  -"
+    "threads-10            nobody plain     --nproc=10          -                          -                  runs  -"
+    "descriptors-4         self   plain     --nofile=4          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 4 "
+    "descriptors-8         self   plain     --nofile=8          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 8 "
+    "descriptors-9         self   plain     --nofile=9          -                          -                  runs  -"
+    "descriptors-16        self   plain     --nofile=16         -                          -                  runs  -"
+    "memory-80000kB        self   plain     --as=81920000       -                          -                  fails ^Application Error: not enough memory: the address-space limit \\(ulimit -v\\) is 80000 kB"
+    "memory-120MB          self   plain     --as=120000000      -                          -                  runs  -"
+    "memory-300MB          self   plain     --as=300000000      -                          -                  runs  -"
+    "memory-500MB          self   plain     --as=500000000      -                          -                  runs  -"
+    "scale-negative        self   plain     -                   QT_SCALE_FACTOR=-1         -                  runs  ^Warning: QT_SCALE_FACTOR=-1 is ignored"
+    "scale-zero            self   plain     -                   QT_SCALE_FACTOR=0          -                  runs  ^Warning: QT_SCALE_FACTOR=0 is ignored"
+    "scale-tiny            self   plain     -                   QT_SCALE_FACTOR=1e-6       -                  runs  ^Warning: QT_SCALE_FACTOR=1e-6 is ignored"
+    "scale-below-range     self   plain     -                   QT_SCALE_FACTOR=0.4        -                  runs  ^Warning: QT_SCALE_FACTOR=0.4 is ignored"
+    "scale-infinite        self   plain     -                   QT_SCALE_FACTOR=inf        -                  runs  ^Warning: QT_SCALE_FACTOR=inf is ignored"
+    "scale-not-a-number    self   plain     -                   QT_SCALE_FACTOR=nan        -                  runs  ^Warning: QT_SCALE_FACTOR=nan is ignored"
+    "scale-huge            self   plain     -                   QT_SCALE_FACTOR=1000       -                  runs  ^Warning: QT_SCALE_FACTOR=1000 is ignored"
+    "scale-text            self   plain     -                   QT_SCALE_FACTOR=abc        -                  runs  ^Warning: QT_SCALE_FACTOR=abc is ignored"
+    "display-not-there     self   plain     -                   DISPLAY=@DEAD@             -                  fails ^Application Error: there is no X display @DEAD@"
+    "display-not-set       self   plain     -                   -u,DISPLAY                 -                  fails ^Application Error: no X display is set"
+    "display-refuses       self   plain     -                   XAUTHORITY=/nonexistent    -                  fails ^Application Error: the X display @OURS@ refused the connection"
+    "platform-unknown-env  self   plain     -                   QT_QPA_PLATFORM=nonsense   -                  fails ^Application Error: there is no Qt platform \"nonsense\".*: .*offscreen.*xcb"
+    "platform-unknown-arg  self   plain     -                   -                          -platform,nonsense fails ^Application Error: there is no Qt platform \"nonsense\".*: .*offscreen.*xcb"
+    "plugin-missing        self   nowayland -                   -u,DISPLAY,XDG_SESSION_TYPE=wayland,WAYLAND_DISPLAY=wayland-0 - fails ^Application Error: the Qt platform plugin \"wayland\" .*not installed \\(Debian package qt6-wayland\\)"
+)
+
+# An AddressSanitizer build reserves terabytes of address space for its shadow memory,
+# so no address-space limit leaves it room to start.
+skip_reason() { # NAME
+    [ -n "$sanitized" ] && [[ "$1" == memory-* ]] && echo "AddressSanitizer reserves more address space than any limit"
+}
+
+# ---------------------------------------------------------------------------------------
+
+WORK=""
+BASELINE_SIZE=""
+
+# A directory user nobody can read: the program, a copy of it that sees Qt's plugins
+# but Wayland's, and the X authority.
+prepare_work() {
+    WORK="$(mktemp -d "${TMPDIR:-/tmp}/limits.XXXXXX")"
+    chmod 755 "$WORK"
+    install -m 755 "$program" "$WORK/schakelingen"
+    local plugins="$WORK/nowayland/plugins" qt_plugins entry
+    qt_plugins="$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)"
+    mkdir -p "$plugins/platforms"
+    for entry in "$qt_plugins"/*; do
+        [ "$(basename "$entry")" = platforms ] || ln -s "$entry" "$plugins/"
+    done
+    for entry in "$qt_plugins"/platforms/*; do
+        [[ "$(basename "$entry")" == *wayland* ]] || ln -s "$entry" "$plugins/platforms/"
+    done
+    install -m 755 "$program" "$WORK/nowayland/schakelingen"
+    printf '[Paths]\nPlugins=%s\n' "$plugins" >"$WORK/nowayland/qt.conf"
+    install -m 644 "$XAUTHORITY" "$WORK/Xauthority"
+    export XAUTHORITY="$WORK/Xauthority"
+    xsession_at_stop "rm -rf '$WORK'"
+}
+
+dead_display() {
+    local n
+    for ((n = 200; n < 300; n++)); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo ":$n"; return; }
+    done
+}
+
+as_user() { # USER: the command prefix that runs as USER
+    if [ "$1" = nobody ] && [ "$(id -u)" = 0 ]; then
+        echo "setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    fi
+}
+
+runtime_dir() { # USER
+    local dir="$WORK/runtime-$1"
+    if [ ! -d "$dir" ]; then
+        mkdir -m 700 "$dir"
+        [ "$1" = nobody ] && [ "$(id -u)" = 0 ] && chown nobody "$dir"
+    fi
+    echo "$dir"
+}
+
+split() { [ "$1" = - ] || tr ',' '\n' <<<"$1"; }
+
+ROW_PID="" ROW_DIR=""
+
+launch_row() { # USER BINARY LIMITS ENV ARGS
+    local user="$1" binary="$WORK/schakelingen" limits envs args prefix
+    [ "$2" = nowayland ] && binary="$WORK/nowayland/schakelingen"
+    mapfile -t limits < <(split "$3")
+    mapfile -t envs < <(split "${4//@DEAD@/$DEAD}")
+    mapfile -t args < <(split "$5")
+    read -r -a prefix <<<"$(as_user "$user")"
+    ROW_DIR="$(mktemp -d "$WORK/row.XXXXXX")"
+    chmod 777 "$ROW_DIR"
+    (
+        cd "$ROW_DIR" || exit 99
+        ulimit -c 0
+        exec env "${envs[@]}" XDG_RUNTIME_DIR="$(runtime_dir "$user")" \
+            "${prefix[@]}" prlimit "${limits[@]}" -- "$binary" "${args[@]}"
+    ) </dev/null >"$ROW_DIR/out" 2>"$ROW_DIR/err" &
+    ROW_PID=$!
+    xsession_at_stop "xsession_end_process $ROW_PID"
+}
+
+# Waits for the row's process to end; sets ROW_STATUS to its wait status as the shell
+# gives it (128 + N: ended by signal N). Not in a subshell: only this shell can wait.
+ROW_STATUS=""
+row_exit() { # SECONDS
+    if ! xsession_poll "$1" eval "! xsession_alive $ROW_PID"; then
+        ROW_STATUS="still running"
+        return
+    fi
+    wait "$ROW_PID"
+    ROW_STATUS=$?
+}
+
+row_window() {
+    local deadline=$((SECONDS + START_WAIT)) window
+    while xsession_alive "$ROW_PID" && [ "$SECONDS" -lt "$deadline" ]; do
+        window="$(xdotool search --onlyvisible --pid "$ROW_PID" 2>/dev/null | head -n 1)"
+        if [ -n "$window" ] && window_is_framed "$window"; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+stderr_lines() { grep -c . "$ROW_DIR/err"; }
+
+check_status_line() { # NAME STATUS EXPECTED
+    if [ "$2" = "$3" ]; then
+        pass "$1: exit code $3"
+    elif [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -gt 128 ]; then
+        fail "$1: ended by signal $(($2 - 128)) (a core where allowed), expected exit code $3" "$(cat "$ROW_DIR/err")"
+    else
+        fail "$1: exit status $2, expected $3" "$(cat "$ROW_DIR/err")"
+    fi
+}
+
+check_message() { # NAME REGEX MAX-LINES
+    local lines
+    lines="$(stderr_lines)"
+    if ! grep -Eq -- "$2" "$ROW_DIR/err"; then
+        fail "$1: stderr says /$2/" "$(cat "$ROW_DIR/err")"
+    elif [ "$lines" -gt "$3" ]; then
+        fail "$1: at most $3 line(s) on stderr, not $lines" "$(cat "$ROW_DIR/err")"
+    else
+        pass "$1: stderr says /$2/ in $lines line(s)"
+    fi
+}
+
+run_failing_row() { # NAME REGEX
+    row_exit "$START_WAIT"
+    check_status_line "$1" "$ROW_STATUS" 1
+    # The X library prints the server's refusal itself, before the program's line.
+    check_message "$1" "$2" 2
+}
+
+run_running_row() { # NAME REGEX-OR-DASH
+    local window size
+    if ! window="$(row_window)"; then
+        fail "$1: the window appears" "$(cat "$ROW_DIR/err")"
+        xsession_end_process "$ROW_PID"
+        return
+    fi
+    size="$(window_size "$window")"
+    if [ -z "$BASELINE_SIZE" ]; then
+        BASELINE_SIZE="$size"
+        pass "$1: the window appears ($size)"
+    elif [ "$size" = "$BASELINE_SIZE" ]; then
+        pass "$1: the window appears at factor 1 ($size)"
+    else
+        fail "$1: the window is $size, at factor 1 it is $BASELINE_SIZE"
+    fi
+    kill -TERM "$ROW_PID"
+    row_exit "$END_WAIT"
+    check_status_line "$1: SIGTERM within ${END_WAIT}s" "$ROW_STATUS" 0
+    if [ "$2" = - ]; then
+        local unexpected
+        unexpected="$(grep -E 'Application Error|Warning|QThread' "$ROW_DIR/err")"
+        if [ -z "$unexpected" ]; then pass "$1: no error or warning on stderr"; else fail "$1: no error or warning on stderr" "$unexpected"; fi
+    else
+        check_message "$1" "$2" 1
+    fi
+}
+
+run_row() { # ROW
+    local name user binary limits envs args outcome message reason
+    read -r name user binary limits envs args outcome message <<<"$1"
+    reason="$(skip_reason "$name")"
+    if [ -n "$reason" ]; then
+        echo "skip $name: $reason"
+        return
+    fi
+    message="${message//@DEAD@/$DEAD}"
+    message="${message//@OURS@/$XSESSION_DISPLAY}"
+    launch_row "$user" "$binary" "$limits" "$envs" "$args"
+    if [ "$outcome" = runs ]; then
+        run_running_row "$name" "$message"
+    else
+        run_failing_row "$name" "$message"
+    fi
+    rm -rf "$ROW_DIR"
+}
+
+main() {
+    xsession_start || { echo "FAIL could not start the X session"; exit 1; }
+    prepare_work
+    DEAD="$(dead_display)"
+    local row
+    for row in "${ROWS[@]}"; do
+        run_row "$row"
+    done
+    xsession_stop
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+main
