@@ -135,6 +135,17 @@ split() { [ "$1" = - ] || tr ',' '\n' <<<"$1"; }
 
 ROW_PID="" ROW_DIR=""
 
+# A desktop starts the program with the standard streams only; the descriptor rows count
+# on that, whatever the test runner leaves open.
+close_inherited_descriptors() {
+    local fd
+    for fd in /proc/"$BASHPID"/fd/*; do
+        fd="${fd##*/}"
+        [ "$fd" -gt 2 ] && eval "exec $fd>&-"
+    done
+    return 0
+}
+
 launch_row() { # USER BINARY LIMITS ENV ARGS
     local user="$1" binary="$WORK/schakelingen" limits envs args prefix
     [ "$2" = nowayland ] && binary="$WORK/nowayland/schakelingen"
@@ -147,6 +158,7 @@ launch_row() { # USER BINARY LIMITS ENV ARGS
     (
         cd "$ROW_DIR" || exit 99
         ulimit -c 0
+        close_inherited_descriptors
         exec env "${envs[@]}" XDG_RUNTIME_DIR="$(runtime_dir "$user")" \
             "${prefix[@]}" prlimit "${limits[@]}" -- "$binary" "${args[@]}"
     ) </dev/null >"$ROW_DIR/out" 2>"$ROW_DIR/err" &
