@@ -78,8 +78,21 @@ ROWS=(
 
 # An AddressSanitizer build reserves terabytes of address space for its shadow memory,
 # so no address-space limit leaves it room to start.
+# At the least descriptor limit the program runs with, the vptr check of the
+# UndefinedBehaviorSanitizer, which tests memory through a pipe of its own, finds no
+# descriptor for it and reports false errors.
 skip_reason() { # NAME
-    [ -n "$sanitized" ] && [[ "$1" == memory-* ]] && echo "AddressSanitizer reserves more address space than any limit"
+    [ -n "$sanitized" ] || return 0
+    case "$1" in
+    memory-*) echo "AddressSanitizer reserves more address space than any limit" ;;
+    descriptors-9) echo "the sanitizers need descriptors of their own at the program's least limit" ;;
+    esac
+}
+
+# The leak check at exit reads /proc through descriptors of its own; under a descriptor
+# limit it has none and turns the exit into a fatal error.
+sanitizer_env() { # LIMITS
+    [ -n "$sanitized" ] && [[ "$1" == *--nofile* ]] && echo "ASAN_OPTIONS=detect_leaks=0"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -150,7 +163,7 @@ launch_row() { # USER BINARY LIMITS ENV ARGS
     local user="$1" binary="$WORK/schakelingen" limits envs args prefix
     [ "$2" = nowayland ] && binary="$WORK/nowayland/schakelingen"
     mapfile -t limits < <(split "$3")
-    mapfile -t envs < <(split "${4//@DEAD@/$DEAD}")
+    mapfile -t envs < <(split "${4//@DEAD@/$DEAD}"; sanitizer_env "$3")
     mapfile -t args < <(split "$5")
     read -r -a prefix <<<"$(as_user "$user")"
     ROW_DIR="$(mktemp -d "$WORK/row.XXXXXX")"
