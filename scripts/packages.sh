@@ -2,8 +2,9 @@
 # there. Sourced by the run, test, benchmark and package commands, which read the lists.
 # shellcheck shell=bash disable=SC2034
 
-# qt6-base-private-dev: the accessibility tests turn Qt's accessibility on without a reader.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev)
+# qt6-base-private-dev: the accessibility tests turn Qt's accessibility on without a reader,
+# and the form places its platform window in device pixels. libxcb1-dev: the form's X11 part.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev)
 # python3-pyatspi, at-spi2-core, dbus-daemon: the program read through AT-SPI as a screen reader reads it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind
                python3-pyatspi at-spi2-core dbus-daemon)

@@ -3,6 +3,7 @@
 #include "TBitBtn.h"
 #include "TClientSurface.h"
 #include "TControl.h"
+#include "TDevicePlacement.h"
 #include "TFormAccessible.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 constexpr int kScrollArrowStep = 8;
@@ -40,13 +43,18 @@ void TForm::AdoptControl(std::unique_ptr<TControl> control) { surface_->AddContr
 
 TBitBtn *TForm::CreateButton() { return new TBitBtn(surface_); }
 
+// The outer bounds are device pixels: at any scale factor the frame takes the same
+// place and size on the screen, and only the content scales. Until the window is shown
+// Qt holds the nearest logical bounds; showing it places the platform window exactly.
 void TForm::SetOuterBounds(int left, int top, int width, int height) {
     outer_ = QRect(left, top, width, height);
+    const qreal ratio = devicePixelRatioF();
+    auto logical = [ratio](int device) { return int(std::lround(device / ratio)); };
     // Until the window manager has framed the window its frame is unknown: place the
     // frame's corner and give the client area the whole outer size (which is what it
     // keeps where there is no window manager).
-    move(left, top);
-    resize(width, height);
+    move(logical(left), logical(top));
+    resize(logical(width), logical(height));
 }
 
 void TForm::UpdateContentExtent() {
@@ -73,6 +81,18 @@ void TForm::ShowWithCommand(int showCommand) {
     }
 }
 
+void TForm::showEvent(QShowEvent *event) {
+    if (!placed_ && !outer_.isEmpty() && windowHandle())
+        placed_ = TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
+    QScrollArea::showEvent(event);
+}
+
+void TForm::setVisible(bool visible) {
+    QScrollArea::setVisible(visible);
+    if (visible && windowHandle())
+        TDevicePlacement::Shown(*windowHandle());
+}
+
 // Keys that no button took (none take the focus but buttons) do nothing here: the
 // scroll area would otherwise scroll on Page Up and the like.
 void TForm::keyPressEvent(QKeyEvent *event) { event->accept(); }
@@ -88,13 +108,16 @@ void TForm::moveEvent(QMoveEvent *event) {
 void TForm::FitOuterSizeToFrame() {
     if (frameFitted_ || !windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
         return;
-    if (size() != outer_.size()) {
+    // The window manager may have rounded the size to the resize step that Qt asked for
+    // as the window appeared (one logical pixel; see TX11Window): that is still ours.
+    const QSize offBy = TDevicePlacement::ClientGeometry(*windowHandle()).size() - outer_.size();
+    const int step = std::max(1, int(std::lround(devicePixelRatioF())));
+    if (std::abs(offBy.width()) >= step || std::abs(offBy.height()) >= step) {
         frameFitted_ = true;
         return;
     }
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
+    if (TDevicePlacement::FrameMargins(*windowHandle()).isNull())
         return;
     frameFitted_ = true;
-    resize(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
+    TDevicePlacement::FitToFrame(*windowHandle(), outer_.size());
 }

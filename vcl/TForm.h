@@ -22,8 +22,9 @@ public:
     TForm();
     ~TForm() override;
 
-    // Outer frame position and size, as the layout stores them. Where the window
-    // manager frames the window, the client area is the outer size less the frame.
+    // Outer frame position and size in device pixels, as the layout stores them: not
+    // scaled with the content. Where the window manager frames the window, the client
+    // area is the outer size less the frame.
     void SetOuterBounds(int left, int top, int width, int height);
     QRect OuterBounds() const { return outer_; }
 
@@ -54,9 +55,12 @@ public:
     // Applies the launcher's show command: 3 maximised, 7 minimised, else normal.
     void ShowWithCommand(int showCommand);
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *SurfaceWidget() const;
@@ -66,5 +70,6 @@ private:
     TClientSurface *surface_;
     TFont font_;
     QRect outer_;
+    bool placed_ = false;
     bool frameFitted_ = false;
 };

@@ -1,0 +1,57 @@
+#include "TDevicePlacement.h"
+
+#include "TX11Window.h"
+
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
+
+namespace {
+
+// The nearest logical point; Qt keeps its own idea of the window in these units.
+QPoint LogicalPoint(const QWindow &window, QPoint device) {
+    const qreal ratio = window.devicePixelRatio();
+    return {int(std::lround(device.x() / ratio)), int(std::lround(device.y() / ratio))};
+}
+
+// The platform window's rectangle has the frame's corner as its corner once the window
+// is positioned by its frame, which setFramePosition() makes it.
+void SetPlatformGeometry(QWindow &window, QPoint frameCorner, QSize client) {
+    window.setFramePosition(LogicalPoint(window, frameCorner));
+    window.handle()->setGeometry(QRect(frameCorner, client));
+}
+
+} // namespace
+
+bool TDevicePlacement::PlaceFrame(QWindow &window, const QRect &outer) {
+    if (!window.handle())
+        return false;
+    SetPlatformGeometry(window, outer.topLeft(), outer.size());
+    return true;
+}
+
+void TDevicePlacement::Shown(QWindow &window) { TX11Window::AllowEverySize(window); }
+
+// Qt's own request would bring back the resize step first (see TX11Window), so on X11
+// the request goes out directly; the frame position that PlaceFrame set still holds.
+void TDevicePlacement::FitToFrame(QWindow &window, const QSize &outer) {
+    if (!window.handle())
+        return;
+    const QMargins frame = FrameMargins(window);
+    const QPoint frameCorner = ClientGeometry(window).topLeft() - QPoint(frame.left(), frame.top());
+    if (TX11Window::Applies(window)) {
+        TX11Window::AllowEverySize(window);
+        TX11Window::Configure(window, frameCorner, outer.shrunkBy(frame));
+    } else {
+        SetPlatformGeometry(window, frameCorner, outer.shrunkBy(frame));
+    }
+}
+
+QRect TDevicePlacement::ClientGeometry(const QWindow &window) {
+    return window.handle() ? window.handle()->geometry() : QRect();
+}
+
+QMargins TDevicePlacement::FrameMargins(const QWindow &window) {
+    return window.handle() ? window.handle()->frameMargins() : QMargins();
+}

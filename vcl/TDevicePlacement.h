@@ -1,0 +1,30 @@
+// A top-level window's outer frame placed and sized in device pixels. Qt places windows
+// in logical pixels, which at a scale factor above 1 cannot reach every device pixel (at
+// 2, no odd one); the stored outer bounds are device pixels, so they go to the platform
+// window directly.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWindow;
+
+class TDevicePlacement {
+public:
+    // Before the window is shown: the frame's corner at outer's corner, and the client
+    // area the whole outer size (the frame is not known yet). False where the window has
+    // no platform window yet.
+    static bool PlaceFrame(QWindow &window, const QRect &outer);
+
+    // Right after the window is shown: lets the window manager take any size (X11).
+    static void Shown(QWindow &window);
+
+    // Once the window is framed: the client area shrunk so that frame and client together
+    // take the outer size; the frame's corner stays where it is.
+    static void FitToFrame(QWindow &window, const QSize &outer);
+
+    // The platform window's client rectangle and frame, in device pixels.
+    static QRect ClientGeometry(const QWindow &window);
+    static QMargins FrameMargins(const QWindow &window);
+};

@@ -1,0 +1,66 @@
+#include "TX11Window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// WM_NORMAL_HINTS: 18 cardinals, the first the flags; PResizeInc marks the step.
+constexpr std::size_t kSizeHintsLength = 18;
+constexpr std::uint32_t kResizeIncrementFlag = 1U << 6;
+
+xcb_connection_t *Connection() {
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t NativeId(const QWindow &window) { return static_cast<xcb_window_t>(window.winId()); }
+
+} // namespace
+
+bool TX11Window::Applies(const QWindow &window) { return Connection() && window.handle(); }
+
+void TX11Window::AllowEverySize(const QWindow &window) {
+    xcb_connection_t *connection = Connection();
+    if (!connection || !window.handle())
+        return;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, NativeId(window), XCB_ATOM_WM_NORMAL_HINTS,
+                                                              XCB_ATOM_WM_SIZE_HINTS, 0, kSizeHintsLength);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return;
+    std::array<std::uint32_t, kSizeHintsLength> hints{};
+    const bool complete = reply->format == 32 && xcb_get_property_value_length(reply) ==
+                                                     int(sizeof(std::uint32_t) * kSizeHintsLength);
+    if (complete) {
+        const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        std::copy(values, values + kSizeHintsLength, hints.begin());
+    }
+    std::free(reply);
+    if (!complete || (hints[0] & kResizeIncrementFlag) == 0)
+        return;
+    hints[0] &= ~kResizeIncrementFlag;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, NativeId(window), XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHintsLength, hints.data());
+    xcb_flush(connection);
+}
+
+void TX11Window::Configure(const QWindow &window, QPoint frameCorner, QSize client) {
+    xcb_connection_t *connection = Connection();
+    if (!connection || !window.handle())
+        return;
+    const std::array<std::uint32_t, 4> values = {
+        static_cast<std::uint32_t>(frameCorner.x()), static_cast<std::uint32_t>(frameCorner.y()),
+        static_cast<std::uint32_t>(client.width()), static_cast<std::uint32_t>(client.height())};
+    xcb_configure_window(connection, NativeId(window),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values.data());
+    xcb_flush(connection);
+}

@@ -1,0 +1,23 @@
+// The X11 part of placing a window in device pixels; does nothing on other platforms.
+// Qt asks X11 window managers for a resize step of one logical pixel, which at a scale
+// factor of 1.5 or more is two device pixels, so they round the client area to an even
+// size. These calls drop that step and configure the window in device pixels themselves.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWindow;
+
+class TX11Window {
+public:
+    // True when the window is an X11 window and these calls take effect.
+    static bool Applies(const QWindow &window);
+
+    // Removes the resize step from the window's size hints, so any size is allowed.
+    static void AllowEverySize(const QWindow &window);
+
+    // Asks the window manager for the frame's corner and the client size, in device
+    // pixels (the window's size hints give the corner as the frame's).
+    static void Configure(const QWindow &window, QPoint frameCorner, QSize client);
+};
