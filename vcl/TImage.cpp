@@ -1,7 +1,8 @@
 #include "TImage.h"
 
+#include "TDeviceGrid.h"
+
 #include <QPainter>
-#include <QtMath>
 
 #include <algorithm>
 #include <map>
@@ -140,29 +141,18 @@ void TImage::Paint(QPainter &painter) const {
                     painter.fillRect(rect.translated(Left(), Top()), fill);
         }
     } else {
-        PaintAtDeviceScale(painter, scale, painted);
+        PaintAtDeviceScale(painter, painted);
     }
     painter.restore();
 }
 
-// Drawn in device pixels: picture pixel p of a row starts at device pixel round(p *
-// scale) and is ceil(scale) wide, so the step from one pixel to the next is never
-// wider than a pixel and every line is exactly ceil(scale) device pixels thick.
-void TImage::PaintAtDeviceScale(QPainter &painter, qreal scale, const QRect &painted) const {
-    const QPointF origin = painter.worldTransform().map(QPointF(Left(), Top()));
-    const auto edge = [scale](qreal logical) { return qRound(logical * scale); };
-    const int block = qCeil(scale - 1e-9);
-    painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+// Drawn in device pixels, each picture pixel a block (TDeviceGrid).
+void TImage::PaintAtDeviceScale(QPainter &painter, const QRect &painted) const {
+    const TDeviceGrid grid = TDeviceGrid::Enter(painter);
     for (const ColourRects &colour : drawing_.colours) {
         const QColor fill = QColor::fromRgb(colour.colour);
-        for (const QRect &rect : colour.rects) {
-            if (!rect.intersects(painted))
-                continue;
-            const int left = edge(origin.x() + rect.left());
-            const int top = edge(origin.y() + rect.top());
-            const QRect device(QPoint(left, top), QPoint(edge(origin.x() + rect.right()) + block - 1,
-                                                         edge(origin.y() + rect.bottom()) + block - 1));
-            painter.fillRect(device, fill);
-        }
+        for (const QRect &rect : colour.rects)
+            if (rect.intersects(painted))
+                painter.fillRect(grid.Cover(rect.translated(Left(), Top())), fill);
     }
 }

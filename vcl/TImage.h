@@ -3,10 +3,7 @@
 //
 // The picture is kept as rectangles of one colour each and drawn from them at paint
 // time, so showing it decodes no image and holds no pixel buffer. At a density factor
-// above 1 each picture pixel becomes a block of ceil(factor) device pixels at its scaled
-// place: neighbouring blocks always meet, so a one-pixel line keeps one width along its
-// whole length and never breaks up, and at whole factors the blocks are the crisp
-// enlargement of the picture.
+// above 1 each picture pixel becomes a block of device pixels (TDeviceGrid).
 #pragma once
 
 #include "TControl.h"
@@ -55,7 +52,7 @@ class TImage : public TControl {
     void Paint(QPainter &painter) const override;
 
   private:
-    void PaintAtDeviceScale(QPainter &painter, qreal scale, const QRect &painted) const;
+    void PaintAtDeviceScale(QPainter &painter, const QRect &painted) const;
 
     Drawing drawing_{};
     OwnedDrawing owned_;                  // the rectangles of a picture set as an image

@@ -18,5 +18,9 @@ public:
     void Paint(QPainter &painter) const override;
 
 private:
+    QRect Figure() const;
+    void DrawFigure(QPainter &painter, const QRect &figure) const;
+    void PaintAtDeviceScale(QPainter &painter, const QRect &figure) const;
+
     TShapeType shape_ = TShapeType::stRectangle;
 };
