@@ -14,5 +14,6 @@ QRect TDeviceGrid::Cover(const QRect &logical) const {
     const auto edge = [this](qreal at) { return qRound(at * factor_); };
     const int block = qCeil(factor_ - 1e-9);
     return {QPoint(edge(origin_.x() + logical.left()), edge(origin_.y() + logical.top())),
-            QPoint(edge(origin_.x() + logical.right()) + block - 1, edge(origin_.y() + logical.bottom()) + block - 1)};
+            QPoint(edge(origin_.x() + logical.right()) + block - 1,
+                   edge(origin_.y() + logical.bottom()) + block - 1)};
 }

@@ -31,20 +31,22 @@ bool TDevicePlacement::PlaceFrame(QWindow &window, const QRect &outer) {
     return true;
 }
 
-void TDevicePlacement::Shown(QWindow &window) { TX11Window::AllowEverySize(window); }
+void TDevicePlacement::Shown(QWindow &window) {
+    TX11Window::AllowEverySize(window);
+}
 
 // Qt's own request would bring back the resize step first (see TX11Window), so on X11
-// the request goes out directly; the frame position that PlaceFrame set still holds.
-void TDevicePlacement::FitToFrame(QWindow &window, const QSize &outer) {
+// the request goes out directly; the window is still positioned by its frame, as
+// PlaceFrame made it.
+void TDevicePlacement::FitToFrame(QWindow &window, const QRect &outer) {
     if (!window.handle())
         return;
-    const QMargins frame = FrameMargins(window);
-    const QPoint frameCorner = ClientGeometry(window).topLeft() - QPoint(frame.left(), frame.top());
+    const QSize client = outer.size().shrunkBy(FrameMargins(window));
     if (TX11Window::Applies(window)) {
         TX11Window::AllowEverySize(window);
-        TX11Window::Configure(window, frameCorner, outer.shrunkBy(frame));
+        TX11Window::Configure(window, outer.topLeft(), client);
     } else {
-        SetPlatformGeometry(window, frameCorner, outer.shrunkBy(frame));
+        SetPlatformGeometry(window, outer.topLeft(), client);
     }
 }
 
@@ -53,5 +55,9 @@ QRect TDevicePlacement::ClientGeometry(const QWindow &window) {
 }
 
 QMargins TDevicePlacement::FrameMargins(const QWindow &window) {
-    return window.handle() ? window.handle()->frameMargins() : QMargins();
+    if (!window.handle())
+        return {};
+    if (TX11Window::Applies(window))
+        return TX11Window::FrameExtents(window).value_or(QMargins());
+    return window.handle()->frameMargins();
 }

@@ -11,18 +11,18 @@
 class QWindow;
 
 class TDevicePlacement {
-public:
-    // Before the window is shown: the frame's corner at outer's corner, and the client
-    // area the whole outer size (the frame is not known yet). False where the window has
-    // no platform window yet.
+  public:
+    // As the window is shown: the frame's corner at outer's corner, and the client area
+    // the whole outer size (the frame is not known yet). False where the window has no
+    // platform window.
     static bool PlaceFrame(QWindow &window, const QRect &outer);
 
     // Right after the window is shown: lets the window manager take any size (X11).
     static void Shown(QWindow &window);
 
     // Once the window is framed: the client area shrunk so that frame and client together
-    // take the outer size; the frame's corner stays where it is.
-    static void FitToFrame(QWindow &window, const QSize &outer);
+    // take outer's size, the frame's corner at outer's corner.
+    static void FitToFrame(QWindow &window, const QRect &outer);
 
     // The platform window's client rectangle and frame, in device pixels.
     static QRect ClientGeometry(const QWindow &window);

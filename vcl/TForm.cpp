@@ -16,7 +16,8 @@
 
 namespace {
 constexpr int kScrollArrowStep = 8;
-}
+constexpr int kMostRefits = 3;
+} // namespace
 
 TForm::TForm() : surface_(new TClientSurface) {
     static const bool readerSeesWindow = (QAccessible::installFactory(TFormAccessible::Create), true);
@@ -28,7 +29,7 @@ TForm::TForm() : surface_(new TClientSurface) {
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(kScrollArrowStep);
-        bar->setTracking(false); // dragging the thumb takes effect on release
+        bar->setTracking(false);                      // dragging the thumb takes effect on release
         bar->setContextMenuPolicy(Qt::NoContextMenu); // Qt's own menu is not ours to show
     }
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -37,11 +38,17 @@ TForm::TForm() : surface_(new TClientSurface) {
 
 TForm::~TForm() = default;
 
-QWidget *TForm::SurfaceWidget() const { return surface_; }
+QWidget *TForm::SurfaceWidget() const {
+    return surface_;
+}
 
-void TForm::AdoptControl(std::unique_ptr<TControl> control) { surface_->AddControl(std::move(control)); }
+void TForm::AdoptControl(std::unique_ptr<TControl> control) {
+    surface_->AddControl(std::move(control));
+}
 
-TBitBtn *TForm::CreateButton() { return new TBitBtn(surface_); }
+TBitBtn *TForm::CreateButton() {
+    return new TBitBtn(surface_);
+}
 
 // The outer bounds are device pixels: at any scale factor the frame takes the same
 // place and size on the screen, and only the content scales. Until the window is shown
@@ -55,6 +62,7 @@ void TForm::SetOuterBounds(int left, int top, int width, int height) {
     // keeps where there is no window manager).
     move(logical(left), logical(top));
     resize(logical(width), logical(height));
+    laidOut_ = QRect(pos(), size());
 }
 
 void TForm::UpdateContentExtent() {
@@ -66,7 +74,9 @@ void TForm::UpdateContentExtent() {
     surface_->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
-void TForm::DoCreate() { RaiseEvent(OnCreate, this); }
+void TForm::DoCreate() {
+    RaiseEvent(OnCreate, this);
+}
 
 void TForm::ShowWithCommand(int showCommand) {
     constexpr int kShowMaximized = 3;
@@ -81,43 +91,74 @@ void TForm::ShowWithCommand(int showCommand) {
     }
 }
 
+// The platform window takes the stored bounds in device pixels before it first appears,
+// unless someone has moved or resized the window since they were set.
 void TForm::showEvent(QShowEvent *event) {
-    if (!placed_ && !outer_.isEmpty() && windowHandle())
+    if (!placed_ && !outer_.isEmpty() && windowHandle() && QRect(pos(), size()) == laidOut_)
         placed_ = TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
     QScrollArea::showEvent(event);
 }
 
+// Where there is no window manager, Qt sets the nearest logical bounds again as it shows
+// the window; the stored ones are put back, and fitted to a frame already known.
 void TForm::setVisible(bool visible) {
     QScrollArea::setVisible(visible);
-    if (visible && windowHandle())
-        TDevicePlacement::Shown(*windowHandle());
+    if (!visible || !windowHandle())
+        return;
+    const QRect client = TDevicePlacement::ClientGeometry(*windowHandle());
+    const QRect fitted = outer_ - TDevicePlacement::FrameMargins(*windowHandle());
+    if (placed_ && windowState() == Qt::WindowNoState && client != outer_ && client != fitted) {
+        TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
+        frameFitted_ = false;
+        FitOuterSizeToFrame();
+    }
+    TDevicePlacement::Shown(*windowHandle());
 }
 
 // Keys that no button took (none take the focus but buttons) do nothing here: the
 // scroll area would otherwise scroll on Page Up and the like.
-void TForm::keyPressEvent(QKeyEvent *event) { event->accept(); }
+void TForm::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+}
 
 void TForm::moveEvent(QMoveEvent *event) {
     QScrollArea::moveEvent(event);
     FitOuterSizeToFrame();
 }
 
+void TForm::resizeEvent(QResizeEvent *event) {
+    QScrollArea::resizeEvent(event);
+    FitOuterSizeToFrame();
+}
+
 // The first time the window appears in a frame, and only then, the client area is
 // shrunk so that frame and client together take the stored outer size; a size that
-// someone has chosen since is left alone.
+// someone has chosen since is left alone. The window manager may round a size to the
+// resize step that Qt asked for as the window appeared (one logical pixel, see
+// TX11Window): a size less than a step off is still ours, and is asked for again a few
+// times if it comes back rounded.
 void TForm::FitOuterSizeToFrame() {
-    if (frameFitted_ || !windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
+    if (!windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
         return;
-    // The window manager may have rounded the size to the resize step that Qt asked for
-    // as the window appeared (one logical pixel; see TX11Window): that is still ours.
-    const QSize offBy = TDevicePlacement::ClientGeometry(*windowHandle()).size() - outer_.size();
+    const QMargins frame = TDevicePlacement::FrameMargins(*windowHandle());
+    const QSize wanted = frameFitted_ ? outer_.size().shrunkBy(frame) : outer_.size();
+    const QSize offBy = TDevicePlacement::ClientGeometry(*windowHandle()).size() - wanted;
     const int step = std::max(1, int(std::lround(devicePixelRatioF())));
-    if (std::abs(offBy.width()) >= step || std::abs(offBy.height()) >= step) {
-        frameFitted_ = true;
+    const bool ours = std::abs(offBy.width()) < step && std::abs(offBy.height()) < step;
+    if (frameFitted_) {
+        if (ours && !offBy.isNull() && refits_ < kMostRefits) {
+            ++refits_;
+            TDevicePlacement::FitToFrame(*windowHandle(), outer_);
+        }
         return;
     }
-    if (TDevicePlacement::FrameMargins(*windowHandle()).isNull())
+    if (!ours) {
+        frameFitted_ = true;
+        refits_ = kMostRefits;
+        return;
+    }
+    if (frame.isNull())
         return;
     frameFitted_ = true;
-    TDevicePlacement::FitToFrame(*windowHandle(), outer_.size());
+    TDevicePlacement::FitToFrame(*windowHandle(), outer_);
 }

@@ -18,7 +18,7 @@ class TControl;
 class TForm : public QScrollArea, public TObject {
     Q_OBJECT
 
-public:
+  public:
     TForm();
     ~TForm() override;
 
@@ -57,12 +57,13 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     QWidget *SurfaceWidget() const;
     void AdoptControl(std::unique_ptr<TControl> control);
     void FitOuterSizeToFrame();
@@ -70,6 +71,8 @@ private:
     TClientSurface *surface_;
     TFont font_;
     QRect outer_;
+    QRect laidOut_; // the logical bounds SetOuterBounds gave the window
     bool placed_ = false;
     bool frameFitted_ = false;
+    int refits_ = 0;
 };

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-TShape::TShape(QWidget *surface) : TControl(surface) { Brush.OnChange = [this] { Invalidate(); }; }
+TShape::TShape(QWidget *surface) : TControl(surface) {
+    Brush.OnChange = [this] { Invalidate(); };
+}
 
 void TShape::SetShape(TShapeType shape) {
     if (shape == shape_)

@@ -20,18 +20,35 @@ xcb_connection_t *Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t NativeId(const QWindow &window) { return static_cast<xcb_window_t>(window.winId()); }
+xcb_window_t NativeId(const QWindow &window) {
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+xcb_atom_t FrameExtentsAtom(xcb_connection_t *connection) {
+    static const xcb_atom_t atom = [connection] {
+        constexpr char kName[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }();
+    return atom;
+}
 
 } // namespace
 
-bool TX11Window::Applies(const QWindow &window) { return Connection() && window.handle(); }
+bool TX11Window::Applies(const QWindow &window) {
+    return Connection() && window.handle();
+}
 
 void TX11Window::AllowEverySize(const QWindow &window) {
     xcb_connection_t *connection = Connection();
     if (!connection || !window.handle())
         return;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, NativeId(window), XCB_ATOM_WM_NORMAL_HINTS,
-                                                              XCB_ATOM_WM_SIZE_HINTS, 0, kSizeHintsLength);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, NativeId(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0,
+                         kSizeHintsLength);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return;
@@ -49,6 +66,25 @@ void TX11Window::AllowEverySize(const QWindow &window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, NativeId(window), XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHintsLength, hints.data());
     xcb_flush(connection);
+}
+
+std::optional<QMargins> TX11Window::FrameExtents(const QWindow &window) {
+    xcb_connection_t *connection = Connection();
+    if (!connection || !window.handle() || FrameExtentsAtom(connection) == XCB_ATOM_NONE)
+        return std::nullopt;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, NativeId(window), FrameExtentsAtom(connection),
+                                                XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr);
+    std::optional<QMargins> extents;
+    if (reply && reply->format == 32 &&
+        xcb_get_property_value_length(reply) == int(4 * sizeof(std::uint32_t))) {
+        const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+    }
+    std::free(reply);
+    return extents;
 }
 
 void TX11Window::Configure(const QWindow &window, QPoint frameCorner, QSize client) {

@@ -4,18 +4,26 @@
 // size. These calls drop that step and configure the window in device pixels themselves.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
+
+#include <optional>
 
 class QWindow;
 
 class TX11Window {
-public:
+  public:
     // True when the window is an X11 window and these calls take effect.
     static bool Applies(const QWindow &window);
 
     // Removes the resize step from the window's size hints, so any size is allowed.
     static void AllowEverySize(const QWindow &window);
+
+    // The frame the window manager declares (_NET_FRAME_EXTENTS), in device pixels; none
+    // before it has framed the window. Steadier than Qt's own reckoning, which while the
+    // window is being reparented can come out far off.
+    static std::optional<QMargins> FrameExtents(const QWindow &window);
 
     // Asks the window manager for the frame's corner and the client size, in device
     // pixels (the window's size hints give the corner as the frame's).
