@@ -1,6 +1,6 @@
 #include "TDevicePlacement.h"
 
-#include "TX11Window.h"
+#include "TX11Display.h"
 
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -32,19 +32,19 @@ bool TDevicePlacement::PlaceFrame(QWindow &window, const QRect &outer) {
 }
 
 void TDevicePlacement::Shown(QWindow &window) {
-    TX11Window::AllowEverySize(window);
+    TX11Display::AllowEverySize(window);
 }
 
-// Qt's own request would bring back the resize step first (see TX11Window), so on X11
+// Qt's own request would bring back the resize step first (see TX11Display), so on X11
 // the request goes out directly; the window is still positioned by its frame, as
 // PlaceFrame made it.
 void TDevicePlacement::FitToFrame(QWindow &window, const QRect &outer) {
     if (!window.handle())
         return;
     const QSize client = outer.size().shrunkBy(FrameMargins(window));
-    if (TX11Window::Applies(window)) {
-        TX11Window::AllowEverySize(window);
-        TX11Window::Configure(window, outer.topLeft(), client);
+    if (TX11Display::Applies(window)) {
+        TX11Display::AllowEverySize(window);
+        TX11Display::Configure(window, outer.topLeft(), client);
     } else {
         SetPlatformGeometry(window, outer.topLeft(), client);
     }
@@ -57,7 +57,7 @@ QRect TDevicePlacement::ClientGeometry(const QWindow &window) {
 QMargins TDevicePlacement::FrameMargins(const QWindow &window) {
     if (!window.handle())
         return {};
-    if (TX11Window::Applies(window))
-        return TX11Window::FrameExtents(window).value_or(QMargins());
+    if (TX11Display::Applies(window))
+        return TX11Display::FrameExtents(window).value_or(QMargins());
     return window.handle()->frameMargins();
 }

@@ -135,7 +135,7 @@ void TForm::resizeEvent(QResizeEvent *event) {
 // shrunk so that frame and client together take the stored outer size; a size that
 // someone has chosen since is left alone. The window manager may round a size to the
 // resize step that Qt asked for as the window appeared (one logical pixel, see
-// TX11Window): a size less than a step off is still ours, and is asked for again a few
+// TX11Display): a size less than a step off is still ours, and is asked for again a few
 // times if it comes back rounded.
 void TForm::FitOuterSizeToFrame() {
     if (!windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
