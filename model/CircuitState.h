@@ -27,7 +27,7 @@ constexpr LogicLevel Nand(LogicLevel a, LogicLevel b) { return static_cast<Logic
 // Switch n (1-5) as a member of the state; nullptr for any other number.
 LogicLevel CircuitState::*SwitchField(int n);
 
-void ResetState();         // switches 1-5 become 0; the gates are left alone
-void ToggleSwitch(int n);  // inverts switch n; a number outside 1-5 changes nothing
-void EvaluateTwoWay();     // recomputes A1-A4 from switches 1 and 2
+void ResetState();           // switches 1-5 become 0; the gates are left alone
+void ToggleSwitch(int n);    // inverts switch n; a number outside 1-5 changes nothing
+void EvaluateTwoWay();       // recomputes A1-A4 from switches 1 and 2
 void EvaluateIntermediate(); // recomputes B1-B8 from switches 3, 4 and 5

@@ -10,6 +10,8 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind
                python3-pyatspi at-spi2-core dbus-daemon)
 # The benchmarks talk to the X server themselves.
 BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev)
+# The test command's checks of the sources: formatting and the shell scripts.
+LINT_PACKAGES=(clang-format shellcheck)
 # The Debian package: CPack's dependency list, lintian and the desktop files' validators.
 PACKAGE_PACKAGES=(dpkg-dev file lintian man-db desktop-file-utils appstream)
 

@@ -10,20 +10,22 @@
 #include <string_view>
 #include <variant>
 
+// clang-format off
 using ControlField = std::variant<TImage *TForm1::*, TShape *TForm1::*, TLabel *TForm1::*, TBitBtn *TForm1::*>;
+// clang-format on
 using ClickHandler = void (TForm1::*)(TObject *);
 
 struct ControlRow {
     ControlField field;
     std::string_view name;
     int left, top, width, height;
-    TColor brushColor = clWhite;                      // shapes
-    TShapeType shape = TShapeType::stRectangle;       // shapes
-    std::string_view caption = {};                    // labels and buttons
-    int fontHeight = 0;                               // labels with a font of their own
-    int tabOrder = -1;                                // buttons
-    ClickHandler onClick = nullptr;                   // buttons
-    const TImage::Drawing *picture = nullptr;         // the picture
+    TColor brushColor = clWhite;                // shapes
+    TShapeType shape = TShapeType::stRectangle; // shapes
+    std::string_view caption = {};              // labels and buttons
+    int fontHeight = 0;                         // labels with a font of their own
+    int tabOrder = -1;                          // buttons
+    ClickHandler onClick = nullptr;             // buttons
+    const TImage::Drawing *picture = nullptr;   // the picture
 };
 
 struct WindowProperties {

@@ -145,7 +145,9 @@ void TForm1::BuildFromLayout() {
                     control->SetCaption(ToQString(row.caption));
                     control->SetTabOrder(row.tabOrder);
                     control->SetFont(Font());
-                    control->OnClick = [this, handler = row.onClick](TObject *sender) { (this->*handler)(sender); };
+                    control->OnClick = [this, handler = row.onClick](TObject *sender) {
+                        (this->*handler)(sender);
+                    };
                 } else {
                     control = CreateControl<Control>();
                 }

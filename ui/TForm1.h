@@ -19,7 +19,8 @@ public:
     TShape *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr, *Shape9 = nullptr, *Shape10 = nullptr;
     TShape *Shape11 = nullptr, *Shape12 = nullptr, *Shape13 = nullptr, *Shape14 = nullptr, *Shape15 = nullptr;
     TShape *Shape16 = nullptr, *Shape17 = nullptr, *Shape18 = nullptr, *Shape19 = nullptr;
-    TBitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+    TBitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr,
+            *BitBtn5 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr;
 
     void FormCreate(TObject *Sender);

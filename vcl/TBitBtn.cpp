@@ -124,9 +124,7 @@ void TBitBtn::focusOutEvent(QFocusEvent *event) {
 // Space and the left mouse button are two holds, each clicking on its own release: a
 // held mouse button stays down (and clicks when let go over the button) whatever the
 // keys do. QAbstractButton::click() would end it, so the click is raised directly.
-void TBitBtn::ClickKeepingHolds() {
-    emit clicked(isChecked());
-}
+void TBitBtn::ClickKeepingHolds() { emit clicked(isChecked()); }
 
 void TBitBtn::mousePressEvent(QMouseEvent *event) {
     // While another mouse button is held, presses anywhere come here because the

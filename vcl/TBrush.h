@@ -4,7 +4,6 @@
 #include "TChangeCallback.h"
 #include "TColor.h"
 
-
 class TBrush {
 public:
     explicit TBrush(TColor colour = clWhite) : colour_(colour) {}

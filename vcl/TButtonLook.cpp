@@ -41,9 +41,7 @@ Look LookOf(TButtonState state) {
     return {kRaised, false};
 }
 
-int FloorDiv2(int value) {
-    return value >= 0 ? value / 2 : -((1 - value) / 2);
-}
+int FloorDiv2(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 void PaintRing(QPainter &painter, const QRect &r, const Ring &ring) {
     const QColor topLeft = ColourToQColor(ring.topLeft);

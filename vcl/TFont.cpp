@@ -74,9 +74,7 @@ QFont TFont::ToQFont() const {
     return font;
 }
 
-void TFont::UsePreparedTexts(std::span<const PreparedText> texts) {
-    preparedTexts = texts;
-}
+void TFont::UsePreparedTexts(std::span<const PreparedText> texts) { preparedTexts = texts; }
 
 // The empty text, which has no ink, is prepared with any text of the same size.
 const TFont::PreparedText *TFont::Prepared(const QString &text) const {

@@ -18,9 +18,10 @@
 class QPainter;
 
 class TFont {
-  public:
+public:
     TFont() = default;
-    TFont(QString name, int height, TColor colour) : name_(std::move(name)), height_(height), colour_(colour) {}
+    TFont(QString name, int height, TColor colour)
+        : name_(std::move(name)), height_(height), colour_(colour) {}
 
     const QString &Name() const { return name_; }
     int Height() const { return height_; }
@@ -57,7 +58,7 @@ class TFont {
     // Told of every change made through this object; not carried over to a copy.
     TChangeCallback OnChange;
 
-  private:
+private:
     const PreparedText *Prepared(const QString &text) const;
     void DrawLiveText(QPainter &painter, QPoint topLeft, const QString &text) const;
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 class TImage : public TControl {
-  public:
+public:
     // The picture pixels of one colour, as rectangles that neither overlap nor touch
     // another of the same colour along a whole edge.
     struct ColourRects {
@@ -51,7 +51,7 @@ class TImage : public TControl {
 
     void Paint(QPainter &painter) const override;
 
-  private:
+private:
     void PaintAtDeviceScale(QPainter &painter, const QRect &painted) const;
 
     Drawing drawing_{};

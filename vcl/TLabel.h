@@ -7,7 +7,7 @@
 #include <QString>
 
 class TLabel : public TControl {
-  public:
+public:
     explicit TLabel(QWidget *surface = nullptr);
 
     const QString &Caption() const { return caption_; }
@@ -17,7 +17,7 @@ class TLabel : public TControl {
 
     void Paint(QPainter &painter) const override;
 
-  private:
+private:
     void AdjustSize(); // width = the caption's width, height = the font's line height
 
     QString caption_;

@@ -14,7 +14,7 @@ class QSocketNotifier;
 class TSignalWatch : public QObject {
     Q_OBJECT
 
-  public:
+public:
     // Opens the counter and installs the handlers; the first thing a program does.
     static void InstallHandlers();
 
@@ -22,7 +22,7 @@ class TSignalWatch : public QObject {
     TSignalWatch(QObject *parent, std::function<void()> onSignal);
     ~TSignalWatch() override;
 
-  private:
+private:
     void Drain();
 
     std::function<void()> onSignal_;

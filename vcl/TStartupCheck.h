@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class TStartupCheck {
-  public:
+public:
     // A QT_SCALE_FACTOR that is not a number from 0.5 to 8 would leave no window or one
     // far off the screen (a negative one crashes Qt): it is removed, with one warning.
     static void IgnoreBadScaleFactor();

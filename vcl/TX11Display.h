@@ -18,7 +18,7 @@
 class QWindow;
 
 class TX11Display {
-  public:
+public:
     // Whether a local X server accepts connections on `display` (":1", "unix:1.0"). A
     // display on another host gives false: it cannot be told apart from here.
     static bool Listens(const QString &display);

@@ -12,7 +12,7 @@
 class TForm;
 
 class ControlsSnapshot {
-  public:
+public:
     explicit ControlsSnapshot(const TForm &form);
 
     // The pixels that have to be repainted to go from this snapshot to `after`: the
@@ -20,7 +20,7 @@ class ControlsSnapshot {
     // their own, above the shapes) cover, plus every button that changed.
     qint64 ChangedPixels(const ControlsSnapshot &after) const;
 
-  private:
+private:
     struct Shape {
         QRect bounds;
         TColor fill;

@@ -12,9 +12,7 @@ qint64 AreaOf(const QRegion &region) {
     return area;
 }
 
-PaintLog::PaintLog(QObject *application) : QObject(application) {
-    application->installEventFilter(this);
-}
+PaintLog::PaintLog(QObject *application) : QObject(application) { application->installEventFilter(this); }
 
 void PaintLog::Clear() {
     pixelsByWidget_.clear();

@@ -10,7 +10,7 @@
 class QRegion;
 
 class PaintLog : public QObject {
-  public:
+public:
     explicit PaintLog(QObject *application);
 
     void Clear();
@@ -19,10 +19,10 @@ class PaintLog : public QObject {
     // "name=pixels" for every widget that painted, for a report of what went wrong.
     QString Describe() const;
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     std::map<QString, qint64> pixelsByWidget_;
     int paints_ = 0;
 };

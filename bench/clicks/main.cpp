@@ -60,9 +60,7 @@ Options ParseOptions(int argc, char **argv) {
     return options;
 }
 
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
+double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 std::vector<TBitBtn *> ButtonsInTabOrder(const TForm &form) {
     QList<TBitBtn *> found = form.findChildren<TBitBtn *>();

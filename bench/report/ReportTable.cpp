@@ -71,6 +71,4 @@ std::string FormatNumber(double value, int decimals) {
     return text;
 }
 
-Verdict Check(bool met) {
-    return met ? Verdict::Met : Verdict::Missed;
-}
+Verdict Check(bool met) { return met ? Verdict::Met : Verdict::Missed; }

@@ -19,13 +19,13 @@ struct ReportRow {
 };
 
 class ReportTable {
-  public:
+public:
     void Add(ReportRow row) { rows_.push_back(std::move(row)); }
     bool AnyMissed() const;
     // Without the header the rows continue a table that another benchmark began.
     void Print(std::ostream &out, bool withHeader) const;
 
-  private:
+private:
     std::vector<ReportRow> rows_;
 };
 

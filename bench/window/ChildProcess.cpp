@@ -26,9 +26,7 @@ ChildProcess::ChildProcess(const std::string &path) {
     }
 }
 
-ChildProcess::~ChildProcess() {
-    Stop();
-}
+ChildProcess::~ChildProcess() { Stop(); }
 
 bool ChildProcess::Reap(int options) {
     if (reaped_ || pid_ <= 0)
@@ -39,9 +37,7 @@ bool ChildProcess::Reap(int options) {
     return reaped_;
 }
 
-bool ChildProcess::Running() {
-    return !Reap(WNOHANG);
-}
+bool ChildProcess::Running() { return !Reap(WNOHANG); }
 
 void ChildProcess::Stop() {
     if (!Running())

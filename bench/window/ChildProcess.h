@@ -9,7 +9,7 @@
 #include <string>
 
 class ChildProcess {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     // Throws std::runtime_error when the program cannot be started.
@@ -23,7 +23,7 @@ class ChildProcess {
     bool Running();
     void Stop();
 
-  private:
+private:
     bool Reap(int options);
 
     pid_t pid_ = -1;

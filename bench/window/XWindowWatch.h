@@ -22,7 +22,7 @@ struct WindowIdentity {
 };
 
 class XWindowWatch {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
 
     // Connects to $DISPLAY and starts watching at once: a window created after this
@@ -41,7 +41,7 @@ class XWindowWatch {
     // when either has not happened by `deadline`.
     std::optional<Shown> WaitUntilShown(const WindowIdentity &identity, Clock::time_point deadline);
 
-  private:
+private:
     struct Candidate {
         xcb_window_t window;
         bool identityKnown = false; // name and class read since they last changed

@@ -93,9 +93,7 @@ std::vector<Pair> RunPairs(const Options &options) {
     return pairs;
 }
 
-double MiB(double kib) {
-    return kib / 1024.0;
-}
+double MiB(double kib) { return kib / 1024.0; }
 
 void PrintPairs(const std::vector<Pair> &pairs) {
     std::printf("%-4s %-8s | %8s %8s %6s | %8s %8s %6s | %8s %8s %6s | %10s %10s | %7s\n", "pair", "first",

@@ -12,22 +12,18 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(const IconDesign*)
+Q_DECLARE_METATYPE(const IconDesign *)
 
 namespace {
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString committedPath(const QString& fileName) {
-    return QStringLiteral(ASSET_SOURCE_DIR "/") + fileName;
-}
+QString committedPath(const QString &fileName) { return QStringLiteral(ASSET_SOURCE_DIR "/") + fileName; }
 
-int strideOf(int width, int bitsPerPixel) {
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
+int strideOf(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // The fields of a single-image .ico file, read straight from its bytes, so that the
 // checks below do not lean on the encoder they are checking.
@@ -55,8 +51,8 @@ struct IcoFields {
     }
 
     QRgb colourAt(int x, int y) const {
-        const char* row = colourBitmap.constData() + bottomUpRow(y) * colourStride();
-        const char* bgr = row + 3 * x;
+        const char *row = colourBitmap.constData() + bottomUpRow(y) * colourStride();
+        const char *bgr = row + 3 * x;
         if (bitCount == 4) {
             const auto pair = static_cast<quint8>(row[x / 2]);
             bgr = palette.constData() + 4 * (x % 2 == 0 ? pair >> 4 : pair & 0x0F);
@@ -65,12 +61,12 @@ struct IcoFields {
     }
 };
 
-template <typename T> T littleEndianAt(const QByteArray& bytes, qsizetype offset) {
+template <typename T> T littleEndianAt(const QByteArray &bytes, qsizetype offset) {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
 // Empty when the file is too short for what its own headers announce.
-std::optional<IcoFields> parseIco(const QByteArray& bytes) {
+std::optional<IcoFields> parseIco(const QByteArray &bytes) {
     constexpr qsizetype kHeadersEnd = 6 + 16;
     if (bytes.size() < kHeadersEnd)
         return std::nullopt;
@@ -113,8 +109,8 @@ std::optional<IcoFields> parseIco(const QByteArray& bytes) {
 }
 
 // What a reader of the file should show at each pixel: the ink's colour, or nothing.
-QRgb expectedPixel(const IconDesign& design, int x, int y) {
-    const Ink* ink = design.inkOf(design.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+QRgb expectedPixel(const IconDesign &design, int x, int y) {
+    const Ink *ink = design.inkOf(design.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
     return ink->opaque ? qRgb(ink->colour.red, ink->colour.green, ink->colour.blue) : qRgba(0, 0, 0, 0);
 }
 
@@ -123,7 +119,7 @@ bool samePixel(QRgb actual, QRgb expected) {
     return qAlpha(expected) == 0 ? qAlpha(actual) == 0 : actual == expected;
 }
 
-QString firstPixelDifference(const QImage& image, const IconDesign& design) {
+QString firstPixelDifference(const QImage &image, const IconDesign &design) {
     for (int y = 0; y < design.height(); ++y)
         for (int x = 0; x < design.width(); ++x)
             if (!samePixel(image.pixel(x, y), expectedPixel(design, x, y)))
@@ -135,9 +131,7 @@ QString firstPixelDifference(const QImage& image, const IconDesign& design) {
     return {};
 }
 
-bool isWhite(QRgb pixel) {
-    return (pixel & RGB_MASK) == 0xFFFFFF;
-}
+bool isWhite(QRgb pixel) { return (pixel & RGB_MASK) == 0xFFFFFF; }
 bool isGreen(QRgb pixel) {
     return qGreen(pixel) >= 96 && qRed(pixel) < qGreen(pixel) / 2 && qBlue(pixel) < qGreen(pixel) / 2;
 }
@@ -181,9 +175,7 @@ void TestIcons::addFileRows() {
     QTest::newRow("application icon") << "mainicon.ico";
 }
 
-void TestIcons::committedFilesAreWhatTheGeneratorWrites_data() {
-    addFileRows();
-}
+void TestIcons::committedFilesAreWhatTheGeneratorWrites_data() { addFileRows(); }
 
 void TestIcons::committedFilesAreWhatTheGeneratorWrites() {
     QFETCH(QString, fileName);
@@ -238,9 +230,7 @@ void TestIcons::fileHoldsOneImageAsPromised() {
     QCOMPARE(ico->entryBytes, quint32(40 + 4 * paletteEntries + height * rowBytes));
 }
 
-void TestIcons::maskedPixelsAreBlack_data() {
-    addFileRows();
-}
+void TestIcons::maskedPixelsAreBlack_data() { addFileRows(); }
 
 // The desktop draws an icon as screen AND mask, then XOR colour: a masked pixel that is
 // not black would tint whatever lies beneath it.
@@ -262,7 +252,7 @@ void TestIcons::windowIconIsOpaqueEverywhere() {
 
 void TestIcons::qtDecodesTheDrawnRows_data() {
     QTest::addColumn<QString>("resource");
-    QTest::addColumn<const IconDesign*>("design");
+    QTest::addColumn<const IconDesign *>("design");
     QTest::addColumn<QSize>("size");
     QTest::newRow("window icon") << ":/assets/window.ico" << &WindowIcon << QSize(40, 35);
     QTest::newRow("application icon") << ":/assets/mainicon.ico" << &MainIcon << QSize(32, 32);
@@ -270,7 +260,7 @@ void TestIcons::qtDecodesTheDrawnRows_data() {
 
 void TestIcons::qtDecodesTheDrawnRows() {
     QFETCH(QString, resource);
-    QFETCH(const IconDesign*, design);
+    QFETCH(const IconDesign *, design);
     QFETCH(QSize, size);
     QCOMPARE(QSize(design->width(), design->height()), size);
 

@@ -18,13 +18,9 @@ ActiveForm1::ActiveForm1() : form_(CreateMainWindow()), elsewhere_(std::make_uni
 
 ActiveForm1::~ActiveForm1() = default;
 
-bool ActiveForm1::Activate() {
-    return ShowAndActivate(form_.get());
-}
+bool ActiveForm1::Activate() { return ShowAndActivate(form_.get()); }
 
-bool ActiveForm1::ActivateElsewhere() {
-    return ShowAndActivate(elsewhere_.get());
-}
+bool ActiveForm1::ActivateElsewhere() { return ShowAndActivate(elsewhere_.get()); }
 
 TBitBtn *ActiveForm1::Button(int number) const {
     return ButtonsOf(*form_).at(static_cast<std::size_t>(number - 1));
@@ -37,13 +33,9 @@ int ActiveForm1::NumberOf(const QWidget *widget) const {
     return 0;
 }
 
-int ActiveForm1::FocusedButton() const {
-    return NumberOf(QApplication::focusWidget());
-}
+int ActiveForm1::FocusedButton() const { return NumberOf(QApplication::focusWidget()); }
 
-int ActiveForm1::WindowFocusButton() const {
-    return NumberOf(form_->focusWidget());
-}
+int ActiveForm1::WindowFocusButton() const { return NumberOf(form_->focusWidget()); }
 
 QPoint ActiveForm1::CentreOf(int number) const {
     const TBitBtn *button = Button(number);

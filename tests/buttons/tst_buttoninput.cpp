@@ -193,8 +193,8 @@ void TestButtonInput::keys_data() {
     QTest::newRow("Left wraps from BitBtn1") << KeyStrokes{Tap(Qt::Key_Left)} << 5 << QList<int>{};
     QTest::newRow("Up wraps from BitBtn1") << KeyStrokes{Tap(Qt::Key_Up)} << 5 << QList<int>{};
     QTest::newRow("Left, Left") << Times(2, Tap(Qt::Key_Left)) << 4 << QList<int>{};
-    QTest::newRow("Down, Down, Up")
-        << KeyStrokes{Tap(Qt::Key_Down), Tap(Qt::Key_Down), Tap(Qt::Key_Up)} << 2 << QList<int>{};
+    QTest::newRow("Down, Down, Up") << KeyStrokes{Tap(Qt::Key_Down), Tap(Qt::Key_Down), Tap(Qt::Key_Up)} << 2
+                                    << QList<int>{};
 
     QTest::newRow("Ctrl+Tab") << KeyStrokes{Tap(Qt::Key_Tab, ctrl)} << 1 << QList<int>{};
     QTest::newRow("Ctrl+Shift+Tab") << KeyStrokes{Tap(Qt::Key_Backtab, ctrl | shift)} << 1 << QList<int>{};
@@ -235,8 +235,8 @@ void TestButtonInput::keys_data() {
     QTest::newRow("1") << KeyStrokes{Tap(Qt::Key_1)} << 1 << QList<int>{};
     QTest::newRow("a") << KeyStrokes{Tap(Qt::Key_A)} << 1 << QList<int>{};
     QTest::newRow("Shift+A") << KeyStrokes{Tap(Qt::Key_A, shift)} << 1 << QList<int>{};
-    QTest::newRow("Tab, 1, Escape")
-        << KeyStrokes{Tap(Qt::Key_Tab), Tap(Qt::Key_1), Tap(Qt::Key_Escape)} << 2 << QList<int>{};
+    QTest::newRow("Tab, 1, Escape") << KeyStrokes{Tap(Qt::Key_Tab), Tap(Qt::Key_1), Tap(Qt::Key_Escape)} << 2
+                                    << QList<int>{};
 }
 
 void TestButtonInput::keys() {
@@ -255,9 +255,8 @@ void TestButtonInput::spaceShowsPressedWhileHeldAndClicksOnRelease_data() {
     QTest::addColumn<KeyStrokes>("repeats");
     QTest::newRow("no repeat") << KeyStrokes{};
     QTest::newRow("presses") << KeyStrokes{Repeat(Qt::Key_Space), Repeat(Qt::Key_Space)};
-    QTest::newRow("release and press pairs")
-        << KeyStrokes{RepeatUp(Qt::Key_Space), Repeat(Qt::Key_Space), RepeatUp(Qt::Key_Space),
-                      Repeat(Qt::Key_Space)};
+    QTest::newRow("release and press pairs") << KeyStrokes{RepeatUp(Qt::Key_Space), Repeat(Qt::Key_Space),
+                                                           RepeatUp(Qt::Key_Space), Repeat(Qt::Key_Space)};
 }
 
 void TestButtonInput::spaceShowsPressedWhileHeldAndClicksOnRelease() {
@@ -297,10 +296,11 @@ void TestButtonInput::mouse_data() {
         << MouseSteps{{S::Press, left, 2}, {S::Move, left, 0}, {S::Release, left, 0}} << 2 << QList<int>{};
     QTest::newRow("press on BitBtn2, release on BitBtn1")
         << MouseSteps{{S::Press, left, 2}, {S::Move, left, 1}, {S::Release, left, 1}} << 2 << QList<int>{};
-    QTest::newRow("press on BitBtn2, off and back, release")
-        << MouseSteps{{S::Press, left, 2}, {S::Move, left, 2, kBeside}, {S::Move, left, 2},
-                      {S::Release, left, 2}}
-        << 2 << QList<int>{2};
+    QTest::newRow("press on BitBtn2, off and back, release") << MouseSteps{{S::Press, left, 2},
+                                                                           {S::Move, left, 2, kBeside},
+                                                                           {S::Move, left, 2},
+                                                                           {S::Release, left, 2}}
+                                                             << 2 << QList<int>{2};
     QTest::newRow("double click on BitBtn4")
         << MouseSteps{{S::DoubleClick, left, 4}} << 4 << QList<int>{4, 4};
     QTest::newRow("double click on the focused BitBtn1")
@@ -320,8 +320,11 @@ void TestButtonInput::mouse_data() {
         << MouseSteps{{S::Press, right, 2}, {S::Click, left, 2, kBeside}, {S::Release, right, 2}} << 1
         << QList<int>{};
     QTest::newRow("right held on BitBtn2, left pressed beside it, released on it")
-        << MouseSteps{{S::Press, right, 2}, {S::Press, left, 2, kBeside}, {S::Move, left, 2},
-                      {S::Release, left, 2}, {S::Release, right, 2}}
+        << MouseSteps{{S::Press, right, 2},
+                      {S::Press, left, 2, kBeside},
+                      {S::Move, left, 2},
+                      {S::Release, left, 2},
+                      {S::Release, right, 2}}
         << 1 << QList<int>{};
 }
 
@@ -366,9 +369,12 @@ void TestButtonInput::otherControlsTakeNoClicks_data() {
         QPoint at;
     };
     const Target targets[] = {
-        {"Shape1, beside BitBtn1", QPoint(319, 155)}, {"Shape6, a gate", QPoint(438, 205)},
-        {"Shape10, a lamp", QPoint(695, 205)},        {"Label1", QPoint(300, 52)},
-        {"Label2", QPoint(400, 97)},                  {"Image1", QPoint(150, 300)},
+        {"Shape1, beside BitBtn1", QPoint(319, 155)},
+        {"Shape6, a gate", QPoint(438, 205)},
+        {"Shape10, a lamp", QPoint(695, 205)},
+        {"Label1", QPoint(300, 52)},
+        {"Label2", QPoint(400, 97)},
+        {"Image1", QPoint(150, 300)},
         {"bare window", kBareWindow},
     };
     const char *gestures[] = {"left click", "left double click", "right click", "middle click"};
@@ -447,8 +453,7 @@ void TestButtonInput::focusedButtonScrollsIntoView_data() {
     QTest::newRow("Shift+Tab to BitBtn5") << KeyStrokes{Tap(Qt::Key_Tab, Qt::ShiftModifier)} << 5;
     QTest::newRow("Down to BitBtn3") << Times(2, Tap(Qt::Key_Down)) << 3;
     QTest::newRow("Tab to BitBtn5 and round to BitBtn1") << Times(5, Tap(Qt::Key_Tab)) << 1;
-    QTest::newRow("Up from BitBtn5 to BitBtn4")
-        << KeyStrokes{Tap(Qt::Key_Up), Tap(Qt::Key_Up)} << 4;
+    QTest::newRow("Up from BitBtn5 to BitBtn4") << KeyStrokes{Tap(Qt::Key_Up), Tap(Qt::Key_Up)} << 4;
 }
 
 // A window much smaller than its content: wherever the focus goes by key, the button

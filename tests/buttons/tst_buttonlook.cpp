@@ -80,7 +80,7 @@ Q_DECLARE_METATYPE(TButtonState)
 class TestButtonLook : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void drawing_data();
     void drawing();

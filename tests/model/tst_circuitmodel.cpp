@@ -146,7 +146,8 @@ void TestCircuitModel::intermediateGateTable_data() {
                 for (int s5 : {0, 1})
                     QTest::addRow("%d%d%d prefill %d", s3, s4, s5, int(prefill))
                         << s3 << s4 << s5
-                        << levels(circuit_truth::kIntermediate[circuit_truth::Row({s3 != 0, s4 != 0, s5 != 0})])
+                        << levels(
+                               circuit_truth::kIntermediate[circuit_truth::Row({s3 != 0, s4 != 0, s5 != 0})])
                         << prefill;
 }
 

@@ -12,9 +12,7 @@ QString iconPath(int size) {
         .arg(size);
 }
 
-QImage loadIcon(int size) {
-    return QImage(iconPath(size)).convertToFormat(QImage::Format_RGBA8888);
-}
+QImage loadIcon(int size) { return QImage(iconPath(size)).convertToFormat(QImage::Format_RGBA8888); }
 
 // Straight colour; fully clear pixels compare equal whatever colour they carry.
 bool samePixel(QRgb a, QRgb b, int tolerance = 0) {
@@ -55,7 +53,7 @@ QString describe(QRgb pixel) {
 class TestHicolorIcons : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everySize_data();
     void everySize();
     void artworkAt32_data();

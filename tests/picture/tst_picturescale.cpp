@@ -43,9 +43,7 @@ QImage PaintAt(const TImage &image, qreal factor, QSize logicalSize) {
     return canvas;
 }
 
-bool IsInk(const QImage &canvas, int x, int y) {
-    return canvas.pixel(x, y) == kInk;
-}
+bool IsInk(const QImage &canvas, int x, int y) { return canvas.pixel(x, y) == kInk; }
 
 // The ink rows at device column x between rows first..last, as a count; -1 when they
 // are not one unbroken stretch.
@@ -108,7 +106,7 @@ QString Describe(const std::set<int> &values) {
 class TestPictureScale : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void builtInDrawingIsTheGeometrysPicture();
     void linesKeepOneWidthWithoutGaps_data();
     void linesKeepOneWidthWithoutGaps();

@@ -22,13 +22,11 @@
 
 namespace {
 
-QString At(int x, int y) {
-    return QStringLiteral("(%1, %2)").arg(x).arg(y);
-}
+QString At(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
 
 // The client area's pixels: dark where line art shows and no control lies over it.
 class Ink {
-  public:
+public:
     Ink(const QImage &client, const std::vector<QRect> &covered) : size_(client.size()) {
         dark_.resize(std::size_t(size_.width() * size_.height()));
         for (int y = 0; y < size_.height(); ++y)
@@ -46,7 +44,7 @@ class Ink {
     QSize Size() const { return size_; }
     std::size_t Index(int x, int y) const { return std::size_t(y * size_.width() + x); }
 
-  private:
+private:
     QSize size_;
     std::vector<bool> dark_;
 };
@@ -151,7 +149,7 @@ std::set<int> PiecesOf(const std::vector<Contact> &contacts, std::optional<Conta
 
 // Pieces joined into nets: an indicator lies over its line and joins what meets it.
 class Nets {
-  public:
+public:
     explicit Nets(std::size_t pieces) : parent_(pieces) { std::iota(parent_.begin(), parent_.end(), 0); }
     int Of(int piece) {
         while (parent_[std::size_t(piece)] != piece)
@@ -160,7 +158,7 @@ class Nets {
     }
     void Join(int a, int b) { parent_[std::size_t(Of(a))] = Of(b); }
 
-  private:
+private:
     std::vector<int> parent_;
 };
 
@@ -313,14 +311,14 @@ std::map<int, bool> Evaluate(const Circuit &circuit, const SwitchPositions &swit
 class TestSchematicCircuit : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void linesMeetIndicatorsGatesAndNothingElse();
     void everyGateIsDriven();
     void indicatorsShowTheTruthTables_data();
     void indicatorsShowTheTruthTables();
 
-  private:
+private:
     std::unique_ptr<TForm1> form_;
     Circuit circuit_;
 };

@@ -11,7 +11,7 @@ using namespace asset_picture;
 class TestSchematicPicture : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void assetMatchesTheGenerator();
     void assetIsStoredAs24BitRgb();
@@ -19,7 +19,7 @@ class TestSchematicPicture : public QObject {
     void drawingStaysInsideItsArea();
     void bottomLeftPixelIsPureWhite();
 
-  private:
+private:
     QImage asset_;
 };
 

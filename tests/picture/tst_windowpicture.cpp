@@ -84,7 +84,7 @@ bool InsideCircle(const QRect &box, QPoint p) {
 class TestWindowPicture : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void cleanupTestCase() { form_.reset(); }
 
@@ -101,7 +101,7 @@ class TestWindowPicture : public QObject {
     void transparentColourIsTheBottomLeftPixel();
     void pictureIsClippedToTheControl();
 
-  private:
+private:
     std::unique_ptr<TForm1> form_;
     QImage client_;
     QImage picture_;

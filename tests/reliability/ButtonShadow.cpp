@@ -127,6 +127,4 @@ void ButtonShadow::MoveFocusBy(int step) {
     MoveFocus((focus_ + step + count) % count);
 }
 
-void ButtonShadow::Click(int button) {
-    ++clicks_[Index(button)];
-}
+void ButtonShadow::Click(int button) { ++clicks_[Index(button)]; }

@@ -26,9 +26,7 @@ QString KeyName(int key) {
     return name ? QString::fromLatin1(name) : QString::number(key);
 }
 
-QString PointText(QPoint p) {
-    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
-}
+QString PointText(QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); }
 
 QString ButtonName(Qt::MouseButton button) {
     return button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right");
@@ -72,9 +70,7 @@ QString SoakEvent::Describe() const {
 
 SoakInput::SoakInput(unsigned seed, SoakTargets targets) : random_(seed), targets_(std::move(targets)) {}
 
-int SoakInput::Between(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_);
-}
+int SoakInput::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
 template <class T> const T &SoakInput::OneOf(const std::vector<T> &items) {
     return items[static_cast<std::size_t>(Between(0, static_cast<int>(items.size()) - 1))];

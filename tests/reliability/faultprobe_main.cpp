@@ -39,9 +39,7 @@ public:
 };
 
 // One line per box: "box|caption|icon|buttons|text", the text's line breaks as "\n".
-const char *IconName(QMessageBox::Icon icon) {
-    return icon == QMessageBox::Critical ? "critical" : "other";
-}
+const char *IconName(QMessageBox::Icon icon) { return icon == QMessageBox::Critical ? "critical" : "other"; }
 
 void ReportAndCloseModalBoxes() {
     auto *closer = new QTimer(Application);

@@ -35,12 +35,11 @@ TBitBtn *Button(int number) { return ButtonsOf(*Form1).at(static_cast<std::size_
 QString DisplayMismatch() {
     const Readout expected = ExpectedDisplayFor(SwitchesInModel());
     const Readout shown = ReadOut(*Form1);
-    return shown == expected ? QString() : QStringLiteral("shows %1\nwant  %2").arg(Describe(shown), Describe(expected));
+    return shown == expected ? QString()
+                             : QStringLiteral("shows %1\nwant  %2").arg(Describe(shown), Describe(expected));
 }
 
-QPoint CentreInWindow(const TBitBtn *button) {
-    return button->mapTo(Form1, button->rect().center());
-}
+QPoint CentreInWindow(const TBitBtn *button) { return button->mapTo(Form1, button->rect().center()); }
 
 void ClickWithMouse(TBitBtn *button) {
     QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, CentreInWindow(button));

@@ -73,7 +73,7 @@ bool CatchesSignal(qint64 pid, int signal) {
 class TestProcessExit : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void windowThatCannotBeBuiltEndsWithApplicationError();
     void signalDuringStartupIsNotLost();
     void noDisplayEndsWithMessageAndCodeOne_data();

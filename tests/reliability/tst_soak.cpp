@@ -42,9 +42,7 @@ int EventCountFromEnvironment() {
     return ok && count > 0 ? count : kDefaultEvents;
 }
 
-QRect RowRect(const ControlRow &row) {
-    return QRect(row.left, row.top, row.width, row.height);
-}
+QRect RowRect(const ControlRow &row) { return QRect(row.left, row.top, row.width, row.height); }
 
 SoakTargets TargetsFromLayout() {
     SoakTargets targets;
@@ -66,9 +64,7 @@ SoakTargets TargetsFromLayout() {
     return targets;
 }
 
-QString ColourText(TColor colour) {
-    return QStringLiteral("0x%1").arg(colour, 8, 16, QLatin1Char('0'));
-}
+QString ColourText(TColor colour) { return QStringLiteral("0x%1").arg(colour, 8, 16, QLatin1Char('0')); }
 
 QString StateName(TButtonState state) {
     switch (state) {

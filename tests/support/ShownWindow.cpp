@@ -13,7 +13,8 @@ std::size_t IndexOf(std::string_view name) {
     std::size_t digits = name.size();
     while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
         --digits;
-    const int number = QString::fromLatin1(name.substr(digits).data(), qsizetype(name.size() - digits)).toInt();
+    const int number =
+        QString::fromLatin1(name.substr(digits).data(), qsizetype(name.size() - digits)).toInt();
     if (number < 1)
         throw std::logic_error("a layout row's name ends in no number");
     return static_cast<std::size_t>(number - 1);
@@ -23,7 +24,7 @@ std::size_t IndexOf(std::string_view name) {
 template <class Control, class Value, class Get> std::vector<Value> Collect(Get value) {
     std::vector<Value> values;
     for (const ControlRow &row : kForm1Layout)
-        if (auto field = std::get_if<Control *TForm1::*>(&row.field)) {
+        if (auto field = std::get_if<Control * TForm1::*>(&row.field)) {
             const std::size_t index = IndexOf(row.name);
             if (values.size() <= index)
                 values.resize(index + 1);
@@ -91,6 +92,7 @@ QString Describe(const Readout &d) {
     for (std::size_t i = 0; i < d.indicatorColours.size(); ++i)
         text += QStringLiteral("Shape%1=%2 ").arg(i + 1).arg(d.indicatorColours[i], 0, 16);
     for (std::size_t i = 0; i < d.captions.size(); ++i)
-        text += QStringLiteral("BitBtn%1=%2/%3 ").arg(i + 1).arg(d.captions[i]).arg(d.captionColours[i], 0, 16);
+        text +=
+            QStringLiteral("BitBtn%1=%2/%3 ").arg(i + 1).arg(d.captions[i]).arg(d.captionColours[i], 0, 16);
     return text;
 }

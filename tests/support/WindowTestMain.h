@@ -1,6 +1,5 @@
 // The main function of a test that shows the window: it registers the built-in
-// resources first, as the program's entry routine does, then runs the test in an
-// application object set up as QtTest's own main function sets it up.
+// resources first, as the program's entry routine does, then runs the test.
 #pragma once
 
 #include "BuiltInAssets.h"
@@ -12,7 +11,6 @@
     int main(int argc, char *argv[]) {                                                                       \
         InitBuiltInAssets();                                                                                 \
         QApplication application(argc, argv);                                                                \
-        application.setAttribute(Qt::AA_Use96Dpi, true);                                                     \
         TestObject test;                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -26,6 +26,7 @@ private slots:
 void TestApplication::titleFromExecutablePath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
+    // clang-format off
     QTest::newRow("upper case with two dots") << "/opt/x/ABC.DEF.EXE" << "Abc";
     QTest::newRow("plain name") << "nand.exe" << "nand";
     QTest::newRow("no extension") << "/usr/bin/schakelingen" << "schakelingen";
@@ -34,6 +35,7 @@ void TestApplication::titleFromExecutablePath_data() {
     QTest::newRow("non-ASCII first letter") << "/x/ÉCOLE.app" << "École";
     QTest::newRow("leading dot") << "/x/.hidden" << "";
     QTest::newRow("bare file name") << "A" << "A";
+    // clang-format on
 }
 
 void TestApplication::titleFromExecutablePath() {
@@ -45,6 +47,7 @@ void TestApplication::titleFromExecutablePath() {
 void TestApplication::errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("letter") << "Access denied" << "Access denied.";
     QTest::newRow("digit") << "Error 5" << "Error 5.";
     QTest::newRow("colon sorts after the full stop") << "Failed:" << "Failed:.";
@@ -54,6 +57,7 @@ void TestApplication::errorBoxText_data() {
     QTest::newRow("hyphen sorts before") << "a-" << "a-";
     QTest::newRow("slash sorts after") << "a/" << "a/.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestApplication::errorBoxText() {

@@ -24,11 +24,20 @@ struct Told {
 
 // The indicators a reader finds, in gate order within each circuit, lamp last.
 constexpr std::array<Told, 14> kIndicators = {{
-    {"Poort A1", 6, Kind::Gate},  {"Poort A2", 7, Kind::Gate},  {"Poort A3", 8, Kind::Gate},
-    {"Poort A4", 9, Kind::Gate},  {"Lamp A", 10, Kind::Lamp},   {"Poort B1", 15, Kind::Gate},
-    {"Poort B2", 16, Kind::Gate}, {"Poort B3", 17, Kind::Gate}, {"Poort B4", 18, Kind::Gate},
-    {"Poort B5", 11, Kind::Gate}, {"Poort B6", 12, Kind::Gate}, {"Poort B7", 13, Kind::Gate},
-    {"Poort B8", 14, Kind::Gate}, {"Lamp B", 19, Kind::Lamp},
+    {"Poort A1", 6, Kind::Gate},
+    {"Poort A2", 7, Kind::Gate},
+    {"Poort A3", 8, Kind::Gate},
+    {"Poort A4", 9, Kind::Gate},
+    {"Lamp A", 10, Kind::Lamp},
+    {"Poort B1", 15, Kind::Gate},
+    {"Poort B2", 16, Kind::Gate},
+    {"Poort B3", 17, Kind::Gate},
+    {"Poort B4", 18, Kind::Gate},
+    {"Poort B5", 11, Kind::Gate},
+    {"Poort B6", 12, Kind::Gate},
+    {"Poort B7", 13, Kind::Gate},
+    {"Poort B8", 14, Kind::Gate},
+    {"Lamp B", 19, Kind::Lamp},
 }};
 
 const QString kTitleLine = QStringLiteral("Wisselschakeling en kruisschakeling met NAND  (NIET EN)- blokken");
@@ -227,8 +236,8 @@ void TestForm1Accessible::eventsOfOneClick() {
     for (const Told &told : kIndicators) {
         const QString description = ExpectedDescription(told, now);
         if (description != ExpectedDescription(told, was)) {
-            expected << QStringLiteral("DescriptionChanged %1: %2").arg(QLatin1String(told.name),
-                                                                        description);
+            expected
+                << QStringLiteral("DescriptionChanged %1: %2").arg(QLatin1String(told.name), description);
             if (told.kind == Kind::Lamp)
                 lampNews = QStringLiteral("%1 %2").arg(QLatin1String(told.name), description);
         }

@@ -171,7 +171,8 @@ void TestForm1Clicks::repaintCoversExactlyTheChangedControls_data() {
     // Switch 1 on with switch 2 on: A1 turns 0, A3 1, A4 0; A2 stays 1.
     QTest::newRow("BitBtn1 after BitBtn2") << QList<int>{2} << 1 << QList<int>{1, 6, 8, 9, 10};
     // 101 to 111: B2 and B7 stay 1, every other gate and the lamp change.
-    QTest::newRow("BitBtn4 after 3 and 5") << QList<int>{3, 5} << 4 << QList<int>{4, 11, 12, 14, 15, 17, 18, 19};
+    QTest::newRow("BitBtn4 after 3 and 5")
+        << QList<int>{3, 5} << 4 << QList<int>{4, 11, 12, 14, 15, 17, 18, 19};
 }
 
 void TestForm1Clicks::repaintCoversExactlyTheChangedControls() {
@@ -206,7 +207,8 @@ void TestForm1Clicks::repaintCoversExactlyTheChangedControls() {
         if (clicked)
             QVERIFY(buttons[i]->painted.contains(ButtonsOf(*form)[i]->rect()));
         else
-            QVERIFY2(buttons[i]->painted.isEmpty(), qPrintable(QStringLiteral("BitBtn%1 repainted").arg(i + 1)));
+            QVERIFY2(buttons[i]->painted.isEmpty(),
+                     qPrintable(QStringLiteral("BitBtn%1 repainted").arg(i + 1)));
     }
 }
 

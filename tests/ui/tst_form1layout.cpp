@@ -148,9 +148,9 @@ void TestForm1Layout::labelsSizeToTheirCaptions_data() {
     QTest::addColumn<int>("lineHeight");
     QTest::newRow("Label1") << "Label1"
                             << "Wisselschakeling en kruisschakeling met NAND  (NIET EN)- blokken" << 21 << 25;
-    QTest::newRow("Label2") << "Label2"
-                            << "NAND-blok ; de uitgang is gelijk aan 0 enkel als alle ingangen gelijk zijn aan 1"
-                            << 16 << 19;
+    QTest::newRow("Label2")
+        << "Label2"
+        << "NAND-blok ; de uitgang is gelijk aan 0 enkel als alle ingangen gelijk zijn aan 1" << 16 << 19;
 }
 
 void TestForm1Layout::labelsSizeToTheirCaptions() {
@@ -165,7 +165,8 @@ void TestForm1Layout::labelsSizeToTheirCaptions() {
     QCOMPARE(control->Height(), lineHeight);
     QCOMPARE(control->Width(), QFontMetrics(control->Font().ToQFont()).horizontalAdvance(caption));
     // The title line stays on the picture, whose right edge is column 916.
-    QVERIFY2(control->BoundsRect().right() <= 916, qPrintable(QString::number(control->BoundsRect().right())));
+    QVERIFY2(control->BoundsRect().right() <= 916,
+             qPrintable(QString::number(control->BoundsRect().right())));
     qInfo("%s extent: %d x %d", qPrintable(label), control->Width(), control->Height());
 }
 
@@ -246,7 +247,8 @@ void TestForm1Layout::shapesDrawOutlineAndFill() {
     const QImage disc = PaintAlone(circle, QSize(20, 20));
     // The outline touches the box's outermost ring at the middle of each side.
     for (const QPoint p : {QPoint(10, 0), QPoint(0, 10), QPoint(19, 10), QPoint(10, 19)})
-        QVERIFY2(disc.pixelColor(p) == QColor(Qt::black), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(disc.pixelColor(p) == QColor(Qt::black),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     QCOMPARE(disc.pixelColor(10, 10), QColor(Qt::yellow));
     for (const QPoint p : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 19), QPoint(19, 19), QPoint(1, 1)})
         QCOMPARE(disc.pixelColor(p).alpha(), 0);

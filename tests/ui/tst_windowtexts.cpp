@@ -41,7 +41,7 @@ int DifferingPixels(const QImage &a, const QImage &b) {
 class TestWindowTexts : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { InitBuiltInAssets(); }
     void cleanup() { TFont::UsePreparedTexts(kWindowTexts); }
     void preparedInkIsLiveText_data();

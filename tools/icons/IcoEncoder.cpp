@@ -11,21 +11,17 @@ constexpr std::uint32_t kDirectoryEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint16_t kIconResourceType = 1;
 
-void appendLittleEndian(Bytes& out, std::uint32_t value, int byteCount) {
+void appendLittleEndian(Bytes &out, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void append16(Bytes& out, std::uint32_t value) {
-    appendLittleEndian(out, value, 2);
-}
-void append32(Bytes& out, std::uint32_t value) {
-    appendLittleEndian(out, value, 4);
-}
+void append16(Bytes &out, std::uint32_t value) { appendLittleEndian(out, value, 2); }
+void append32(Bytes &out, std::uint32_t value) { appendLittleEndian(out, value, 4); }
 
 // Values of `bits` bits each, the first in the highest bits of the first byte, padded
 // with zero bits to whole bytes and with zero bytes to a multiple of four bytes.
-Bytes packRow(const Bytes& values, int bits) {
+Bytes packRow(const Bytes &values, int bits) {
     Bytes row;
     unsigned accumulator = 0;
     int pending = 0;
@@ -46,7 +42,7 @@ Bytes packRow(const Bytes& values, int bits) {
 }
 
 // True colour is stored blue, green, red; paletted colour as the palette index.
-Bytes colourValues(const IconDesign& design, std::string_view row) {
+Bytes colourValues(const IconDesign &design, std::string_view row) {
     Bytes values;
     for (char symbol : row) {
         const Rgb colour = design.inkOf(symbol)->colour;
@@ -62,7 +58,7 @@ Bytes colourValues(const IconDesign& design, std::string_view row) {
 }
 
 // A set mask bit lets the desktop show through.
-Bytes maskValues(const IconDesign& design, std::string_view row) {
+Bytes maskValues(const IconDesign &design, std::string_view row) {
     Bytes values;
     for (char symbol : row)
         values.push_back(design.inkOf(symbol)->opaque ? 0 : 1);
@@ -70,14 +66,12 @@ Bytes maskValues(const IconDesign& design, std::string_view row) {
 }
 
 // A true-colour pixel is three 8-bit values, blue, green and red.
-int colourValueBits(const IconDesign& design) {
-    return design.hasPalette() ? design.bitsPerPixel : 8;
-}
+int colourValueBits(const IconDesign &design) { return design.hasPalette() ? design.bitsPerPixel : 8; }
 
-using RowValues = Bytes (*)(const IconDesign&, std::string_view);
+using RowValues = Bytes (*)(const IconDesign &, std::string_view);
 
 // Both bitmaps of a .ico image run from the bottom row up.
-Bytes bottomUpBitmap(const IconDesign& design, RowValues valuesOf, int bits) {
+Bytes bottomUpBitmap(const IconDesign &design, RowValues valuesOf, int bits) {
     Bytes bitmap;
     for (auto row = design.rows.rbegin(); row != design.rows.rend(); ++row) {
         const Bytes packed = packRow(valuesOf(design, *row), bits);
@@ -86,14 +80,14 @@ Bytes bottomUpBitmap(const IconDesign& design, RowValues valuesOf, int bits) {
     return bitmap;
 }
 
-void appendIconDirectory(Bytes& out) {
+void appendIconDirectory(Bytes &out) {
     append16(out, 0); // reserved
     append16(out, kIconResourceType);
     append16(out, 1); // image count
 }
 
 // Width and height 256 are stored as 0, and so is the colour count of a true-colour image.
-void appendDirectoryEntry(Bytes& out, const IconDesign& design, std::uint32_t imageSize) {
+void appendDirectoryEntry(Bytes &out, const IconDesign &design, std::uint32_t imageSize) {
     out.push_back(static_cast<std::uint8_t>(design.width()));
     out.push_back(static_cast<std::uint8_t>(design.height()));
     out.push_back(static_cast<std::uint8_t>(design.palette.size()));
@@ -104,7 +98,7 @@ void appendDirectoryEntry(Bytes& out, const IconDesign& design, std::uint32_t im
     append32(out, kIconDirectorySize + kDirectoryEntrySize);
 }
 
-void appendInfoHeader(Bytes& out, const IconDesign& design, std::uint32_t bitmapsSize) {
+void appendInfoHeader(Bytes &out, const IconDesign &design, std::uint32_t bitmapsSize) {
     append32(out, kInfoHeaderSize);
     append32(out, static_cast<std::uint32_t>(design.width()));
     append32(out, static_cast<std::uint32_t>(2 * design.height())); // colour bitmap + mask
@@ -118,8 +112,8 @@ void appendInfoHeader(Bytes& out, const IconDesign& design, std::uint32_t bitmap
     append32(out, 0); // important colours: all
 }
 
-void appendPalette(Bytes& out, const IconDesign& design) {
-    for (const Rgb& colour : design.palette) {
+void appendPalette(Bytes &out, const IconDesign &design) {
+    for (const Rgb &colour : design.palette) {
         out.push_back(colour.blue);
         out.push_back(colour.green);
         out.push_back(colour.red);
@@ -129,7 +123,7 @@ void appendPalette(Bytes& out, const IconDesign& design) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeIco(const IconDesign& design) {
+std::vector<std::uint8_t> EncodeIco(const IconDesign &design) {
     const Bytes colour = bottomUpBitmap(design, colourValues, colourValueBits(design));
     const Bytes mask = bottomUpBitmap(design, maskValues, 1);
     const auto bitmapsSize = static_cast<std::uint32_t>(colour.size() + mask.size());

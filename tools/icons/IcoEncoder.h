@@ -10,4 +10,4 @@
 // a BITMAPINFOHEADER whose height counts the colour bitmap and the AND mask together,
 // the palette (none at 24 bits per pixel), the colour bitmap and the mask, both stored
 // bottom row first with every row padded to a multiple of four bytes.
-std::vector<std::uint8_t> EncodeIco(const IconDesign& design);
+std::vector<std::uint8_t> EncodeIco(const IconDesign &design);

@@ -9,7 +9,7 @@
 
 struct Rgb {
     std::uint8_t red, green, blue;
-    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+    friend constexpr bool operator==(const Rgb &, const Rgb &) = default;
 };
 
 // What one symbol in the rows stands for. A transparent ink is masked out by the AND
@@ -29,8 +29,8 @@ struct IconDesign {
     constexpr int width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
     constexpr int height() const { return static_cast<int>(rows.size()); }
 
-    constexpr const Ink* inkOf(char symbol) const {
-        for (const Ink& ink : inks)
+    constexpr const Ink *inkOf(char symbol) const {
+        for (const Ink &ink : inks)
             if (ink.symbol == symbol)
                 return &ink;
         return nullptr;
@@ -48,7 +48,7 @@ struct IconDesign {
 };
 
 // Checked at compile time for every design, so the encoder can trust its input.
-constexpr bool IsWellFormed(const IconDesign& design) {
+constexpr bool IsWellFormed(const IconDesign &design) {
     if (design.bitsPerPixel != 4 && design.bitsPerPixel != 24)
         return false;
     const std::size_t paletteSize = design.hasPalette() ? std::size_t{1} << design.bitsPerPixel : 0;
@@ -56,7 +56,7 @@ constexpr bool IsWellFormed(const IconDesign& design) {
         return false;
     if (design.width() < 1 || design.width() > 256 || design.height() < 1 || design.height() > 256)
         return false;
-    for (const Ink& ink : design.inks) {
+    for (const Ink &ink : design.inks) {
         if (design.hasPalette() && design.paletteIndexOf(ink.colour) < 0)
             return false;
         if (!ink.opaque && ink.colour != Rgb{0, 0, 0})

@@ -11,28 +11,28 @@
 namespace {
 
 struct IconFile {
-    const char* name;
-    const IconDesign& design;
+    const char *name;
+    const IconDesign &design;
 };
 
 const std::array<IconFile, 2> kIconFiles{{{"window.ico", WindowIcon}, {"mainicon.ico", MainIcon}}};
 
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool writeFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::cerr << "usage: make_icons <outdir>\n";
         return 2;
     }
     const std::filesystem::path outDir = argv[1];
-    for (const IconFile& file : kIconFiles) {
+    for (const IconFile &file : kIconFiles) {
         const std::filesystem::path path = outDir / file.name;
         if (!writeFile(path, EncodeIco(file.design))) {
             std::cerr << "make_icons: cannot write " << path << '\n';
