@@ -12,7 +12,7 @@
 class QPainter;
 
 class TDeviceGrid {
-  public:
+public:
     // The painter's density; switches the painter to device pixels, with the origin the
     // logical point that was its origin. Save the painter's state first.
     static TDeviceGrid Enter(QPainter &painter);
@@ -21,7 +21,7 @@ class TDeviceGrid {
     // The device pixels that the pixels of `logical` (inclusive ranges) cover.
     QRect Cover(const QRect &logical) const;
 
-  private:
+private:
     TDeviceGrid(qreal factor, QPointF origin) : factor_(factor), origin_(origin) {}
 
     qreal factor_;

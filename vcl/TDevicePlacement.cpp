@@ -31,9 +31,7 @@ bool TDevicePlacement::PlaceFrame(QWindow &window, const QRect &outer) {
     return true;
 }
 
-void TDevicePlacement::Shown(QWindow &window) {
-    TX11Display::AllowEverySize(window);
-}
+void TDevicePlacement::Shown(QWindow &window) { TX11Display::AllowEverySize(window); }
 
 // Qt's own request would bring back the resize step first (see TX11Display), so on X11
 // the request goes out directly; the window is still positioned by its frame, as

@@ -11,7 +11,7 @@
 class QWindow;
 
 class TDevicePlacement {
-  public:
+public:
     // As the window is shown: the frame's corner at outer's corner, and the client area
     // the whole outer size (the frame is not known yet). False where the window has no
     // platform window.

@@ -38,17 +38,11 @@ TForm::TForm() : surface_(new TClientSurface) {
 
 TForm::~TForm() = default;
 
-QWidget *TForm::SurfaceWidget() const {
-    return surface_;
-}
+QWidget *TForm::SurfaceWidget() const { return surface_; }
 
-void TForm::AdoptControl(std::unique_ptr<TControl> control) {
-    surface_->AddControl(std::move(control));
-}
+void TForm::AdoptControl(std::unique_ptr<TControl> control) { surface_->AddControl(std::move(control)); }
 
-TBitBtn *TForm::CreateButton() {
-    return new TBitBtn(surface_);
-}
+TBitBtn *TForm::CreateButton() { return new TBitBtn(surface_); }
 
 // The outer bounds are device pixels: at any scale factor the frame takes the same
 // place and size on the screen, and only the content scales. Until the window is shown
@@ -74,9 +68,7 @@ void TForm::UpdateContentExtent() {
     surface_->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
-void TForm::DoCreate() {
-    RaiseEvent(OnCreate, this);
-}
+void TForm::DoCreate() { RaiseEvent(OnCreate, this); }
 
 void TForm::ShowWithCommand(int showCommand) {
     constexpr int kShowMaximized = 3;
@@ -117,9 +109,7 @@ void TForm::setVisible(bool visible) {
 
 // Keys that no button took (none take the focus but buttons) do nothing here: the
 // scroll area would otherwise scroll on Page Up and the like.
-void TForm::keyPressEvent(QKeyEvent *event) {
-    event->accept();
-}
+void TForm::keyPressEvent(QKeyEvent *event) { event->accept(); }
 
 void TForm::moveEvent(QMoveEvent *event) {
     QScrollArea::moveEvent(event);

@@ -18,7 +18,7 @@ class TControl;
 class TForm : public QScrollArea, public TObject {
     Q_OBJECT
 
-  public:
+public:
     TForm();
     ~TForm() override;
 
@@ -57,13 +57,13 @@ class TForm : public QScrollArea, public TObject {
 
     void setVisible(bool visible) override;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     QWidget *SurfaceWidget() const;
     void AdoptControl(std::unique_ptr<TControl> control);
     void FitOuterSizeToFrame();

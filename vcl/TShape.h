@@ -7,7 +7,7 @@
 enum class TShapeType { stRectangle, stCircle };
 
 class TShape : public TControl {
-  public:
+public:
     explicit TShape(QWidget *surface = nullptr);
 
     TShapeType Shape() const { return shape_; }
@@ -17,7 +17,7 @@ class TShape : public TControl {
 
     void Paint(QPainter &painter) const override;
 
-  private:
+private:
     QRect Figure() const;
     void DrawFigure(QPainter &painter, const QRect &figure) const;
     void PaintAtDeviceScale(QPainter &painter, const QRect &figure) const;

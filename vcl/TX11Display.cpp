@@ -44,9 +44,7 @@ xcb_connection_t *Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t NativeId(const QWindow &window) {
-    return static_cast<xcb_window_t>(window.winId());
-}
+xcb_window_t NativeId(const QWindow &window) { return static_cast<xcb_window_t>(window.winId()); }
 
 xcb_atom_t FrameExtentsAtom(xcb_connection_t *connection) {
     static const xcb_atom_t atom = [connection] {
@@ -71,9 +69,7 @@ bool TX11Display::Listens(const QString &display) {
     return Connects(path, true) || Connects(path, false);
 }
 
-bool TX11Display::Applies(const QWindow &window) {
-    return Connection() && window.handle();
-}
+bool TX11Display::Applies(const QWindow &window) { return Connection() && window.handle(); }
 
 void TX11Display::AllowEverySize(const QWindow &window) {
     xcb_connection_t *connection = Connection();

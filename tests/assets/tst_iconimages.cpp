@@ -9,7 +9,7 @@
 class TestIconImages : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { InitBuiltInAssets(); }
     void shownIconIsTheIcoFile_data();
     void shownIconIsTheIcoFile();

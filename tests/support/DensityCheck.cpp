@@ -19,9 +19,7 @@ struct Run {
     int last;
 };
 
-QString At(QPoint p) {
-    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
-}
+QString At(QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); }
 
 } // namespace
 

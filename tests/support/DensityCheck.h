@@ -13,7 +13,7 @@
 #include <vector>
 
 class DensityCheck {
-  public:
+public:
     DensityCheck(QImage content, qreal factor);
 
     // One line per shape whose fill is not enclosed by dark outline on every side.
@@ -24,7 +24,7 @@ class DensityCheck {
     // measured across all wires go to `widths` (one width: one entry).
     QStringList BrokenWires(std::set<int> &widths) const;
 
-  private:
+private:
     bool Dark(int x, int y) const;
     bool Covered(int x, int y) const;
     QRectF Device(const QRect &logical) const;

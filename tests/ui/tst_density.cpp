@@ -23,16 +23,14 @@ QRect FrameInDevicePixels(QWindow &window) {
     return platform->geometry().marginsAdded(platform->frameMargins());
 }
 
-QString Lines(const QStringList &faults) {
-    return faults.join(QLatin1Char('\n'));
-}
+QString Lines(const QStringList &faults) { return faults.join(QLatin1Char('\n')); }
 
 } // namespace
 
 class TestDensity : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
     void frameKeepsItsDevicePixels();
     void contentScalesAsAWhole();
@@ -40,7 +38,7 @@ class TestDensity : public QObject {
     void indicatorsOnTheirWires();
     void wiresOneWidthWithoutGaps();
 
-  private:
+private:
     std::unique_ptr<TForm1> form_;
     QImage content_; // the whole content in device pixels, buttons included
     qreal factor_ = 1;
