@@ -6,7 +6,7 @@
 # and the form places its platform window in device pixels. libxcb1-dev: the form's X11 part.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev)
 # python3-pyatspi, at-spi2-core, dbus-daemon: the program read through AT-SPI as a screen reader reads it.
-TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils wmctrl valgrind
+TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils wmctrl valgrind
                python3-pyatspi at-spi2-core dbus-daemon)
 # The benchmarks talk to the X server themselves.
 BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev)
