@@ -6,8 +6,9 @@
 # that SIGTERM ends it with 0.
 # Usage: tst_limits.sh PATH-TO-schakelingen [sanitized]
 #
-# Limits that do not bind root (RLIMIT_NPROC) are applied to user nobody when run as
-# root, with a copy of the program and the X authority that nobody can read.
+# Limits that do not bind root (RLIMIT_NPROC) are applied, when run as root, to a user id
+# of its own that no other process has (the limit counts all of a user's processes), with
+# a copy of the program and the X authority that any user can read.
 set -uo pipefail
 
 program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen [sanitized]}")"
@@ -39,7 +40,8 @@ fail() {
 # ---------------------------------------------------------------------------------------
 # The table. Fields, separated by blanks:
 #   name      what the row is
-#   user      self, or nobody (as root) for a limit that does not bind root
+#   user      self, or other (as root: a user id of its own) for a limit that does not
+#             bind root
 #   binary    plain (the program), or nowayland (its copy that finds no Wayland plugin)
 #   limits    prlimit options joined by ",", or -
 #   env       env(1) arguments joined by ",", or -  (@DEAD@ is a display with no server)
@@ -49,9 +51,9 @@ fail() {
 #             that runs, the one line it may print (- for none)
 ROWS=(
     "baseline              self   plain     -                   -                          -                  runs  -"
-    "threads-2             nobody plain     --nproc=2           -                          -                  fails ^Application Error: no more threads can be started: .*ulimit -u, here 2"
-    "threads-3             nobody plain     --nproc=3           -                          -                  runs  -"
-    "threads-10            nobody plain     --nproc=10          -                          -                  runs  -"
+    "threads-2             other  plain     --nproc=2           -                          -                  fails ^Application Error: no more threads can be started: .*ulimit -u, here 2"
+    "threads-3             other  plain     --nproc=3           -                          -                  runs  -"
+    "threads-10            other  plain     --nproc=10          -                          -                  runs  -"
     "descriptors-4         self   plain     --nofile=4          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 4 "
     "descriptors-8         self   plain     --nofile=8          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 8 "
     "descriptors-9         self   plain     --nofile=9          -                          -                  runs  -"
@@ -100,7 +102,7 @@ sanitizer_env() { # LIMITS
 WORK=""
 BASELINE_SIZE=""
 
-# A directory user nobody can read: the program, a copy of it that sees Qt's plugins
+# A directory any user can read: the program, a copy of it that sees Qt's plugins
 # but Wayland's, and the X authority.
 prepare_work() {
     WORK="$(mktemp -d "${TMPDIR:-/tmp}/limits.XXXXXX")"
@@ -129,9 +131,18 @@ dead_display() {
     done
 }
 
+# A user id with no account and no process, so that a process limit counts only ours.
+OTHER_UID=""
+find_other_uid() {
+    local uid
+    for ((uid = 61000 + $$ % 3000; uid < 65000; uid++)); do
+        getent passwd "$uid" >/dev/null || pgrep -U "$uid" >/dev/null || { OTHER_UID="$uid"; return; }
+    done
+}
+
 as_user() { # USER: the command prefix that runs as USER
-    if [ "$1" = nobody ] && [ "$(id -u)" = 0 ]; then
-        echo "setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    if [ "$1" = other ] && [ -n "$OTHER_UID" ]; then
+        echo "setpriv --reuid=$OTHER_UID --regid=$OTHER_UID --clear-groups"
     fi
 }
 
@@ -139,7 +150,7 @@ runtime_dir() { # USER
     local dir="$WORK/runtime-$1"
     if [ ! -d "$dir" ]; then
         mkdir -m 700 "$dir"
-        [ "$1" = nobody ] && [ "$(id -u)" = 0 ] && chown nobody "$dir"
+        if [ "$1" = other ] && [ -n "$OTHER_UID" ]; then chown "$OTHER_UID:$OTHER_UID" "$dir"; fi
     fi
     echo "$dir"
 }
@@ -286,6 +297,7 @@ main() {
     xsession_start || { echo "FAIL could not start the X session"; exit 1; }
     prepare_work
     DEAD="$(dead_display)"
+    [ "$(id -u)" = 0 ] && find_other_uid
     local row
     for row in "${ROWS[@]}"; do
         run_row "$row"
