@@ -136,7 +136,10 @@ OTHER_UID=""
 find_other_uid() {
     local uid
     for ((uid = 61000 + $$ % 3000; uid < 65000; uid++)); do
-        getent passwd "$uid" >/dev/null || pgrep -U "$uid" >/dev/null || { OTHER_UID="$uid"; return; }
+        getent passwd "$uid" >/dev/null && continue
+        grep -qsE "^Uid:[[:space:]]+${uid}[[:space:]]" /proc/[0-9]*/status && continue
+        OTHER_UID="$uid"
+        return
     done
 }
 
@@ -192,9 +195,15 @@ launch_row() { # USER BINARY LIMITS ENV ARGS
 
 # Waits for the row's process to end; sets ROW_STATUS to its wait status as the shell
 # gives it (128 + N: ended by signal N). Not in a subshell: only this shell can wait.
+# Polls in steps of 50 ms: a bound in whole seconds of $SECONDS could end at once.
 ROW_STATUS=""
 row_exit() { # SECONDS
-    if ! xsession_poll "$1" eval "! xsession_alive $ROW_PID"; then
+    local steps=$(($1 * 20))
+    while xsession_alive "$ROW_PID" && [ "$steps" -gt 0 ]; do
+        sleep 0.05
+        steps=$((steps - 1))
+    done
+    if xsession_alive "$ROW_PID"; then
         ROW_STATUS="still running"
         return
     fi
