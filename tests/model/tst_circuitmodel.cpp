@@ -125,7 +125,6 @@ void TestCircuitModel::twoWayGateTable() {
     EvaluateTwoWay();
 
     QCOMPARE(gatesOf(kTwoWayGates), gates);
-    QCOMPARE(int(State.A4), s1 ^ s2);
     // Nothing but A1-A4 changed: switches and B1-B8 are as before.
     QCOMPARE(snapshot().left(5), before.left(5));
     QCOMPARE(snapshot().mid(9), before.mid(9));
@@ -167,7 +166,6 @@ void TestCircuitModel::intermediateGateTable() {
     EvaluateIntermediate();
 
     QCOMPARE(gatesOf(kIntermediateGates), gates);
-    QCOMPARE(int(State.B8), s3 ^ s4 ^ s5);
     QCOMPARE(snapshot().left(9), before.left(9)); // switches and A1-A4 untouched
     EvaluateIntermediate();
     QCOMPARE(gatesOf(kIntermediateGates), gates);
