@@ -1,6 +1,7 @@
 // A sizeable top-level window with a caption, an icon and a stored outer position and
 // size. Its client area scrolls when it is smaller than the content; the content is a
-// TClientSurface that holds the controls.
+// TClientSurface that holds the controls. The focus moves along Qt's focus chain (the
+// buttons' Tab order), and a control that takes it by key is scrolled into view.
 #pragma once
 
 #include "TFont.h"
