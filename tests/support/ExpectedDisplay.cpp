@@ -12,14 +12,6 @@ constexpr std::array<int, 8> kIntermediateShapes = {15, 16, 17, 18, 11, 12, 13, 
 constexpr int kLampAShape = 10;
 constexpr int kLampBShape = 19;
 
-// Shape n shows switch n; then each circuit's gates and lamp.
-constexpr std::array<std::array<int, 6>, 2> kTwoWayClicks = {{{1, 6, 7, 8, 9, 10}, {2, 6, 7, 8, 9, 10}}};
-constexpr std::array<std::array<int, 10>, 3> kIntermediateClicks = {{
-    {3, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-    {4, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-    {5, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-}};
-
 bool &Level(std::array<bool, 19> &levels, int shapeNumber) {
     return levels[static_cast<std::size_t>(shapeNumber - 1)];
 }
@@ -75,8 +67,14 @@ ExpectedDisplay ExpectedDisplayFor(const SwitchPositions &s) {
     return display;
 }
 
-std::span<const int> ShapesOfSwitch(int n) {
-    if (n <= 2)
-        return kTwoWayClicks.at(static_cast<std::size_t>(n - 1));
-    return kIntermediateClicks.at(static_cast<std::size_t>(n - 3));
+std::vector<int> ShapesOfSwitch(int n) {
+    std::vector<int> shapes{n}; // shape n shows switch n
+    if (n <= 2) {
+        shapes.insert(shapes.end(), kTwoWayShapes.begin(), kTwoWayShapes.end());
+        shapes.push_back(kLampAShape);
+    } else {
+        shapes.insert(shapes.end(), kIntermediateShapes.begin(), kIntermediateShapes.end());
+        shapes.push_back(kLampBShape);
+    }
+    return shapes;
 }

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include <array>
-#include <span>
+#include <vector>
 
 using SwitchPositions = std::array<bool, 5>; // switch 1 to switch 5
 
@@ -26,4 +26,4 @@ std::array<bool, 19> ExpectedLevels(const SwitchPositions &switches);
 
 // The shapes (numbers 1-19) that show switch `n` (1-5), its circuit's gates and lamp:
 // all that a click of switch n may change.
-std::span<const int> ShapesOfSwitch(int n);
+std::vector<int> ShapesOfSwitch(int n);
