@@ -23,6 +23,9 @@ TForm::TForm() : surface_(new TClientSurface) {
     static const bool readerSeesWindow = (QAccessible::installFactory(TFormAccessible::Create), true);
     (void)readerSeesWindow;
     setFrameShape(QFrame::NoFrame);
+    // The layout is made left to right; Qt's -reverse would mirror the scroll area (its
+    // bar on the left, the view scrolled to the right end).
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true); // the content fills a client area larger than itself
     setWidget(surface_);

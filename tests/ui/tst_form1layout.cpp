@@ -56,6 +56,7 @@ private slots:
     void scrollBarsFollowTheClientSize_data();
     void scrollBarsFollowTheClientSize();
     void scrollingMovesEverythingTogether();
+    void mirroredApplicationLeavesTheWindowLeftToRight();
     void resizingMovesNoControl();
     void onlyButtonsTakeTheFocus();
     void darkDesktopSchemeFallsBackToLight();
@@ -310,6 +311,25 @@ void TestForm1Layout::scrollBarsFollowTheClientSize() {
     }
     if (vertical)
         QCOMPARE(form->verticalScrollBar()->maximum(), 562 - form->viewport()->height());
+}
+
+// Qt's -reverse argument sets this application-wide direction.
+void TestForm1Layout::mirroredApplicationLeavesTheWindowLeftToRight() {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    auto form = CreateMainWindow();
+    form->resize(600, 400);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The vertical bar along the right, the view at the content's left end, every
+    // control where the layout puts it.
+    QVERIFY(form->verticalScrollBar()->isVisible());
+    QVERIFY(form->verticalScrollBar()->mapTo(form.get(), QPoint(0, 0)).x() > form->viewport()->geometry().right());
+    QCOMPARE(form->Surface()->pos(), QPoint(0, 0));
+    QCOMPARE(form->BitBtn1->mapTo(form.get(), QPoint(0, 0)), QPoint(294, 145));
+    // The picture's speck at its pixel (1, 5) shows at client pixel (101, 30).
+    const QImage shown = form->grab().toImage();
+    QCOMPARE(shown.pixelColor(101, 30), QColor(Qt::black));
 }
 
 void TestForm1Layout::scrollingMovesEverythingTogether() {
