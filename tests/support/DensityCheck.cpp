@@ -148,6 +148,42 @@ QStringList DensityCheck::IndicatorsOffWire() const {
     return faults;
 }
 
+QStringList DensityCheck::ButtonsAndLabelsAmiss() const {
+    QStringList faults;
+    auto light = [this](QPoint p) { return content_.rect().contains(p) && qGray(content_.pixel(p)) > 180; };
+    // The device pixel at the middle of the logical pixel `p`.
+    auto middleOf = [this](QPoint p) {
+        return QPoint(qFloor((p.x() + 0.5) * factor_), qFloor((p.y() + 0.5) * factor_));
+    };
+    auto anyDark = [this](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (Dark(x, y))
+                    return true;
+        return false;
+    };
+    const auto buttons = ButtonRectsFromLayout();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const QRect device = Device(buttons[i]).toAlignedRect() & content_.rect();
+        const QRect caption = Device(buttons[i].adjusted(5, 5, -5, -5)).toAlignedRect() & content_.rect();
+        // Inside the outermost ring, which is black on the focused button.
+        const QPoint lit = middleOf(buttons[i].topLeft() + QPoint(1, 1));
+        const QPoint shade = middleOf(buttons[i].bottomRight());
+        if (!light(lit) || !Dark(shade.x(), shade.y()) || !anyDark(caption))
+            faults << QStringLiteral("BitBtn%1: no raised button with a caption at %2,%3 to %4,%5")
+                          .arg(i + 1)
+                          .arg(device.left())
+                          .arg(device.top())
+                          .arg(device.right())
+                          .arg(device.bottom());
+    }
+    const auto labels = LabelRectsFromLayout();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!anyDark(Device(labels[i]).toAlignedRect() & content_.rect()))
+            faults << QStringLiteral("Label%1: no text in its place").arg(i + 1);
+    return faults;
+}
+
 // Across each wire, at every pixel along it that is clear of its ends, of other wires,
 // of junction dots and of the controls: the dark pixels across form one stretch.
 QStringList DensityCheck::BrokenWires(std::set<int> &widths) const {

@@ -20,6 +20,9 @@ public:
     QStringList OpenOutlines() const;
     // One line per indicator whose wire does not leave it along its middle row.
     QStringList IndicatorsOffWire() const;
+    // One line per button whose raised edges (light top-left, dark bottom-right) or
+    // caption are not in its place, and per label with no text in its place.
+    QStringList ButtonsAndLabelsAmiss() const;
     // One line per wire with a gap or a place where it is not one line; the widths
     // measured across all wires go to `widths` (one width: one entry).
     QStringList BrokenWires(std::set<int> &widths) const;

@@ -53,6 +53,10 @@ std::vector<QRect> ButtonRectsFromLayout() {
     return Collect<TBitBtn, QRect>([](const ControlRow &row, auto) { return RowRect(row); });
 }
 
+std::vector<QRect> LabelRectsFromLayout() {
+    return Collect<TLabel, QRect>([](const ControlRow &row, auto) { return RowRect(row); });
+}
+
 Readout ReadOut(const TForm1 &form) {
     Readout display{};
     const auto shapes = ShapesOf(form);

@@ -19,9 +19,10 @@
 std::vector<TShape *> ShapesOf(const TForm1 &form);
 std::vector<TBitBtn *> ButtonsOf(const TForm1 &form);
 
-// The rectangles the layout table gives the shapes and the buttons, in number order.
+// The rectangles the layout table gives the shapes, buttons and labels, in number order.
 std::vector<QRect> ShapeRectsFromLayout();
 std::vector<QRect> ButtonRectsFromLayout();
+std::vector<QRect> LabelRectsFromLayout();
 
 // What the window shows, read from its controls.
 using Readout = ExpectedDisplay;

@@ -36,6 +36,7 @@ private slots:
     void contentScalesAsAWhole();
     void outlinesClosed();
     void indicatorsOnTheirWires();
+    void buttonsAndLabelsInPlace();
     void wiresOneWidthWithoutGaps();
 
 private:
@@ -76,6 +77,11 @@ void TestDensity::outlinesClosed() {
 
 void TestDensity::indicatorsOnTheirWires() {
     const QStringList faults = DensityCheck(content_, factor_).IndicatorsOffWire();
+    QVERIFY2(faults.isEmpty(), qPrintable(Lines(faults)));
+}
+
+void TestDensity::buttonsAndLabelsInPlace() {
+    const QStringList faults = DensityCheck(content_, factor_).ButtonsAndLabelsAmiss();
     QVERIFY2(faults.isEmpty(), qPrintable(Lines(faults)));
 }
 

@@ -1,5 +1,6 @@
 // Checks a screenshot of the window's client area, its content unscrolled, against what
-// the content must look like at a density factor. Usage: density_check SHOT.png FACTOR
+// the content must look like at a density factor: the shapes, the buttons, the labels
+// and the picture's wires in place. Usage: density_check SHOT.png FACTOR
 // Prints one line per fault and the wire widths it measured; exits 1 on a fault.
 #include "DensityCheck.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char *argv[]) {
     }
     const DensityCheck check(shot, factor);
     std::set<int> widths;
-    QStringList faults = check.OpenOutlines() + check.IndicatorsOffWire() + check.BrokenWires(widths);
+    QStringList faults = check.OpenOutlines() + check.IndicatorsOffWire() + check.ButtonsAndLabelsAmiss() +
+                         check.BrokenWires(widths);
     QString measured;
     for (int width : widths)
         measured += QStringLiteral(" %1").arg(width);
