@@ -6,8 +6,11 @@
 # and the form places its platform window in device pixels. libxcb1-dev: the form's X11 part.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev)
 # python3-pyatspi, at-spi2-core, dbus-daemon: the program read through AT-SPI as a screen reader reads it.
-TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils wmctrl valgrind
+# x11-xserver-utils (xrdb): the density tests set Xft.dpi; weston, qt6-wayland: the Wayland test.
+TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils wmctrl valgrind weston qt6-wayland
                python3-pyatspi at-spi2-core dbus-daemon)
+# What the program needs to show its window: X11 is in Qt itself, Wayland is a plugin.
+RUN_PACKAGES=(qt6-wayland)
 # The benchmarks talk to the X server themselves.
 BENCH_PACKAGES=(libxcb1-dev libxcb-damage0-dev)
 # The test command's checks of the sources: formatting and the shell scripts.
