@@ -324,7 +324,8 @@ void TestForm1Layout::mirroredApplicationLeavesTheWindowLeftToRight() {
     // The vertical bar along the right, the view at the content's left end, every
     // control where the layout puts it.
     QVERIFY(form->verticalScrollBar()->isVisible());
-    QVERIFY(form->verticalScrollBar()->mapTo(form.get(), QPoint(0, 0)).x() > form->viewport()->geometry().right());
+    QVERIFY(form->verticalScrollBar()->mapTo(form.get(), QPoint(0, 0)).x() >
+            form->viewport()->geometry().right());
     QCOMPARE(form->Surface()->pos(), QPoint(0, 0));
     QCOMPARE(form->BitBtn1->mapTo(form.get(), QPoint(0, 0)), QPoint(294, 145));
     // The picture's speck at its pixel (1, 5) shows at client pixel (101, 30).
