@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# A short soak of the real program in a real X server: a few thousand seeded random
+# pointer events, with the window minimised and restored, the focus given to another
+# client and back, and the window manager restarted on the way. At every checkpoint the
+# lamps must show what the clicks sent so far make them (the test counts them itself), and
+# after the warm-up the program's threads and descriptors must stay as they were and its
+# memory must not grow. At the end the X server is killed under it: it must end with exit
+# code 1 and say so.
+# Usage: tst_xsoak.sh PATH-TO-schakelingen [sanitized]
+set -uo pipefail
+
+program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen [sanitized]}")"
+sanitized="${2:-}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../scripts/xsession.sh
+source "$here/../../scripts/xsession.sh"
+# shellcheck source=../../scripts/program_driver.sh
+source "$here/../../scripts/program_driver.sh"
+
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+XSESSION_XVFB_ARGS="-r"
+
+SEED="${SCHAKEL_XSOAK_SEED:-4711}"
+ROUNDS=40          # checkpoints
+EVENTS_PER_ROUND=80 # pointer events between two checkpoints
+WARM_UP=5          # rounds before the resources are taken as the baseline
+WAIT=15            # seconds a checkpoint may take to show
+# Growth of the resident memory from the warm-up to the end that still counts as flat:
+# the allocator keeps freed pages at times; a leak per click would be far above it.
+MEMORY_SLACK_KB=2048
+if [ -n "$sanitized" ]; then
+    # AddressSanitizer holds up to 256 MB of freed blocks back (to catch a late use), which
+    # reads as growth; 1 MB of them still catches the use of a block just freed.
+    export ASAN_OPTIONS="quarantine_size_mb=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    MEMORY_SLACK_KB=8192
+fi
+
+passed=0 failed=0
+pass() { echo "ok   $1"; passed=$((passed + 1)); }
+fail() {
+    echo "FAIL $1${2:+ -- $2}"
+    failed=$((failed + 1))
+}
+
+RANDOM="$SEED"
+LAMPS="$LAMP_DARK $LAMP_DARK"
+SHOT=""
+
+# Lamp A follows switches 1 and 2, lamp B switches 3 to 5: each click on a switch button
+# turns its lamp over.
+turned_over() { if [ "$1" = "$LAMP_LIT" ]; then echo "$LAMP_DARK"; else echo "$LAMP_LIT"; fi; }
+flip() { # SWITCH
+    local a="${LAMPS% *}" b="${LAMPS#* }"
+    if [ "$1" -le 2 ]; then a="$(turned_over "$a")"; else b="$(turned_over "$b")"; fi
+    LAMPS="$a $b"
+}
+
+# A point of the client area off every button (with a margin), so a click there changes
+# nothing: on the picture, the indicators, the labels or the bare window.
+off_buttons_point() {
+    local x y corner hit
+    while :; do
+        x=$((5 + RANDOM % 900)) y=$((5 + RANDOM % 550)) hit=""
+        for corner in "${BUTTON_CORNERS[@]}"; do
+            if ((x >= ${corner% *} - 4 && x < ${corner% *} + 24 && y >= ${corner#* } - 4 && y < ${corner#* } + 24)); then
+                hit=1
+            fi
+        done
+        [ -z "$hit" ] && break
+    done
+    echo "$x $y"
+}
+
+# One round of pointer events as one xdotool command (press and release, not xdotool's
+# click, which waits 100 ms after each): moves, clicks on the buttons
+# (never the same button twice running, so no two clicks make a double click) and
+# clicks beside them.
+LAST_BUTTON=0
+pointer_round() {
+    local ox oy commands=() i kind button point corner
+    read -r ox oy < <(window_origin "$PROGRAM_WINDOW")
+    for ((i = 0; i < EVENTS_PER_ROUND; i += 2)); do
+        kind=$((RANDOM % 4))
+        if [ "$kind" -le 1 ]; then
+            button=$((1 + RANDOM % 5))
+            [ "$button" = "$LAST_BUTTON" ] && button=$((button % 5 + 1))
+            LAST_BUTTON="$button"
+            corner="${BUTTON_CORNERS[button - 1]}"
+            commands+=(mousemove $((ox + ${corner% *} + 3 + RANDOM % 14)) $((oy + ${corner#* } + 3 + RANDOM % 14))
+                mousedown 1 sleep 0.01 mouseup 1)
+            flip "$button"
+        else
+            point="$(off_buttons_point)"
+            commands+=(mousemove $((ox + ${point% *})) $((oy + ${point#* })))
+            [ "$kind" = 3 ] && commands+=(mousedown 1 sleep 0.01 mouseup 1) && LAST_BUTTON=0
+        fi
+    done
+    xdotool "${commands[@]}"
+}
+
+lamps_shown() { [ "$(lamp_colours "$SHOT")" = "$LAMPS" ]; }
+
+checkpoint() { # ROUND
+    if xsession_poll "$WAIT" lamps_shown; then
+        return 0
+    fi
+    fail "round $1: the lamps show what the clicks made them" "expected $LAMPS, shown $(lamp_colours "$SHOT")"
+    return 1
+}
+
+resources() { # "threads descriptors resident-kB"
+    local threads fds rss
+    threads="$(awk '/^Threads:/ {print $2}' "/proc/$PROGRAM_PID/status")"
+    fds="$(find "/proc/$PROGRAM_PID/fd" -mindepth 1 -maxdepth 1 | wc -l)"
+    rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$PROGRAM_PID/status")"
+    echo "$threads $fds $rss"
+}
+
+minimise_and_restore() {
+    xdotool windowminimize --sync "$PROGRAM_WINDOW"
+    wmctrl -i -a "$PROGRAM_WINDOW"
+    xsession_poll "$WAIT" window_is_active "$PROGRAM_WINDOW"
+}
+
+OTHER_WINDOW=""
+other_client_shown() {
+    OTHER_WINDOW="$(xdotool search --onlyvisible --classname other-client 2>/dev/null | head -n 1)"
+    [ -n "$OTHER_WINDOW" ]
+}
+focus_elsewhere_and_back() {
+    if [ -z "$OTHER_WINDOW" ]; then
+        xmessage -name other-client "another client" 2>/dev/null &
+        xsession_at_stop "xsession_end_process $!"
+        xsession_poll "$WAIT" other_client_shown || return 1
+    fi
+    wmctrl -i -a "$OTHER_WINDOW" && xsession_poll "$WAIT" window_is_active "$OTHER_WINDOW" || return 1
+    wmctrl -i -a "$PROGRAM_WINDOW" &&
+        xsession_poll "$WAIT" window_is_active "$PROGRAM_WINDOW"
+}
+
+restart_window_manager() {
+    openbox --restart
+    sleep 1
+    xsession_poll "$WAIT" xsession_wm_manages &&
+        xsession_poll "$WAIT" window_is_framed "$PROGRAM_WINDOW" &&
+        wmctrl -i -a "$PROGRAM_WINDOW" &&
+        xsession_poll "$WAIT" window_is_active "$PROGRAM_WINDOW"
+}
+
+soak() {
+    local round baseline="" now events=0 round_ok=1
+    for ((round = 1; round <= ROUNDS; round++)); do
+        pointer_round
+        events=$((events + EVENTS_PER_ROUND))
+        case $((round % 10)) in
+        3) minimise_and_restore || fail "round $round: minimised and restored" ;;
+        6) focus_elsewhere_and_back || fail "round $round: the focus to another client and back" ;;
+        esac
+        [ "$round" = 25 ] && { restart_window_manager || fail "round $round: the window manager restarted"; }
+        checkpoint "$round" || round_ok=""
+        now="$(resources)"
+        if [ "$round" = "$WARM_UP" ]; then
+            baseline="$now"
+        elif [ -n "$baseline" ]; then
+            [ "${now% *}" = "${baseline% *}" ] ||
+                fail "round $round: threads and descriptors stay as after the warm-up" "${baseline% *} then ${now% *}"
+        fi
+        if ! xsession_alive "$PROGRAM_PID"; then
+            fail "round $round: the program still runs"
+            return
+        fi
+    done
+    [ -n "$round_ok" ] && pass "$events events in $ROUNDS rounds: the lamps showed the counted state at every checkpoint"
+    echo "     resources (threads descriptors resident-kB): after warm-up $baseline, at the end $now"
+    [ -n "$baseline" ] || return
+    local grown=$((${now##* } - ${baseline##* }))
+    if [ "$grown" -le "$MEMORY_SLACK_KB" ]; then
+        pass "memory flat after the warm-up (grew $grown kB, at most $MEMORY_SLACK_KB)"
+    else
+        fail "memory flat after the warm-up" "grew $grown kB, at most $MEMORY_SLACK_KB"
+    fi
+}
+
+# Xvfb killed outright under the running program: it must end by itself with exit code 1
+# and a message about the X server, not hang and not dump core.
+server_dies() {
+    local status message
+    kill -KILL "$XSESSION_XVFB_PID"
+    if ! program_wait_exit 10; then
+        fail "X server killed: the program ends" "still running"
+        return
+    fi
+    status="$PROGRAM_EXIT"
+    message="$(grep -i 'X11\|X server\|display' "$PROGRAM_ERR" | head -n 1)"
+    if [ "$status" = 1 ]; then pass "X server killed: exit code 1"; else fail "X server killed: exit code 1" "status $status"; fi
+    if [ -n "$message" ]; then pass "X server killed: says so ($message)"; else fail "X server killed: says so" "$(cat "$PROGRAM_ERR")"; fi
+}
+
+main() {
+    xsession_start || { echo "FAIL could not start the X session"; exit 1; }
+    SHOT="$XSESSION_DIR/shot.png"
+    if program_start "$program"; then
+        soak
+        server_dies
+    else
+        fail "the window appears"
+    fi
+    xsession_stop
+    echo "$passed passed, $failed failed (seed $SEED)"
+    [ "$failed" -eq 0 ]
+}
+
+main
