@@ -6,8 +6,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +73,53 @@ bool CatchesSignal(qint64 pid, int signal) {
     return false;
 }
 
+// An X display on a local TCP port that takes a connection and never answers.
+class SilentDisplay {
+public:
+    SilentDisplay() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        for (number_ = 50; listener_ >= 0 && number_ < 200; ++number_) {
+            sockaddr_in address = {};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(quint16(6000 + number_));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                ::listen(listener_, 1) == 0)
+                return;
+        }
+        number_ = -1;
+    }
+    ~SilentDisplay() {
+        HangUp();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+    SilentDisplay(const SilentDisplay &) = delete;
+    SilentDisplay &operator=(const SilentDisplay &) = delete;
+
+    bool Listening() const { return number_ >= 0; }
+    int Number() const { return number_; }
+
+    bool TakeConnection(int timeoutMs) {
+        pollfd ready = {listener_, POLLIN, 0};
+        if (::poll(&ready, 1, timeoutMs) != 1)
+            return false;
+        connection_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        return connection_ >= 0;
+    }
+
+    void HangUp() {
+        if (connection_ >= 0)
+            ::close(connection_);
+        connection_ = -1;
+    }
+
+private:
+    int listener_ = -1;
+    int connection_ = -1;
+    int number_ = -1;
+};
+
 } // namespace
 
 class TestProcessExit : public QObject {
@@ -79,6 +131,7 @@ private slots:
     void noDisplayEndsWithMessageAndCodeOne_data();
     void noDisplayEndsWithMessageAndCodeOne();
     void signalRightAfterStartEndsWithCodeZero();
+    void handlersAreInPlaceBeforeTheDisplayOpens();
     void quitSignalKeepsItsDefault();
     void sessionEndSignalEndsWithCodeZero_data();
     void sessionEndSignalEndsWithCodeZero();
@@ -180,6 +233,36 @@ void TestProcessExit::signalRightAfterStartEndsWithCodeZero() {
     QVERIFY2(outcome.finished, "the program ended on the signal");
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.exitCode, 0);
+}
+
+// A display that takes the connection and never answers holds the program inside Qt's
+// start, before any window: its handlers must already be in place there, so a SIGTERM
+// then does not kill it. When the display hangs up, it ends as any failed start does.
+void TestProcessExit::handlersAreInPlaceBeforeTheDisplayOpens() {
+    SilentDisplay display;
+    QVERIFY(display.Listening());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1:%1").arg(display.Number()));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    WithoutCoreFiles(process);
+    process.start(QStringLiteral(SCHAKELINGEN_EXE), {});
+    QVERIFY(process.waitForStarted(kGenerousMs));
+    QVERIFY2(display.TakeConnection(kGenerousMs), "the program opens the display");
+    const auto pid = static_cast<pid_t>(process.processId());
+
+    QVERIFY(CatchesSignal(pid, SIGTERM));
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    display.HangUp();
+    const Outcome outcome = Collect(process);
+
+    QVERIFY2(outcome.finished, "the program ended by itself");
+    QCOMPARE(outcome.status, QProcess::NormalExit); // not killed by the signal
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.standardError.startsWith(QLatin1String("Application Error: ")),
+             qPrintable(outcome.standardError));
 }
 
 // SIGQUIT is for debugging: it ends the process by the signal, as by default.
