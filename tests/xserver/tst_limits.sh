@@ -224,6 +224,20 @@ row_window() {
     return 1
 }
 
+window_has_size() { [ "$(window_size "$1")" = "$2" ]; }
+
+# The size once it has stayed the same for half a second.
+settled_size() { # WINDOW
+    local size previous="" same=0
+    while [ "$same" -lt 3 ]; do
+        size="$(window_size "$1")"
+        if [ "$size" = "$previous" ]; then same=$((same + 1)); else same=0; fi
+        previous="$size"
+        sleep 0.25
+    done
+    echo "$size"
+}
+
 stderr_lines() { grep -c . "$ROW_DIR/err"; }
 
 check_status_line() { # NAME STATUS EXPECTED
@@ -256,20 +270,20 @@ run_failing_row() { # NAME REGEX
 }
 
 run_running_row() { # NAME REGEX-OR-DASH
-    local window size
+    local window
     if ! window="$(row_window)"; then
         fail "$1: the window appears" "$(cat "$ROW_DIR/err")"
         xsession_end_process "$ROW_PID"
         return
     fi
-    size="$(window_size "$window")"
+    # Once framed, the window fits its client area to the frame: the size settles then.
     if [ -z "$BASELINE_SIZE" ]; then
-        BASELINE_SIZE="$size"
-        pass "$1: the window appears ($size)"
-    elif [ "$size" = "$BASELINE_SIZE" ]; then
-        pass "$1: the window appears at factor 1 ($size)"
+        BASELINE_SIZE="$(settled_size "$window")"
+        pass "$1: the window appears ($BASELINE_SIZE)"
+    elif xsession_poll 5 window_has_size "$window" "$BASELINE_SIZE"; then
+        pass "$1: the window appears at factor 1 ($BASELINE_SIZE)"
     else
-        fail "$1: the window is $size, at factor 1 it is $BASELINE_SIZE"
+        fail "$1: the window is $(window_size "$window"), at factor 1 it is $BASELINE_SIZE"
     fi
     kill -TERM "$ROW_PID"
     row_exit "$END_WAIT"
