@@ -75,6 +75,7 @@ ROWS=(
     "display-refuses       self   plain     -                   XAUTHORITY=/nonexistent    -                  fails ^Application Error: the X display @OURS@ refused the connection"
     "platform-unknown-env  self   plain     -                   QT_QPA_PLATFORM=nonsense   -                  fails ^Application Error: there is no Qt platform \"nonsense\".*: .*offscreen.*xcb"
     "platform-unknown-arg  self   plain     -                   -                          -platform,nonsense fails ^Application Error: there is no Qt platform \"nonsense\".*: .*offscreen.*xcb"
+    "compositor-not-there  self   plain     -                   -u,DISPLAY,XDG_SESSION_TYPE=wayland,WAYLAND_DISPLAY=wayland-nobody - fails ^Application Error: no Wayland compositor answers at WAYLAND_DISPLAY=wayland-nobody"
     "plugin-missing        self   nowayland -                   -u,DISPLAY,XDG_SESSION_TYPE=wayland,WAYLAND_DISPLAY=wayland-0 - fails ^Application Error: the Qt platform plugin \"wayland\" .*not installed \\(Debian package qt6-wayland\\)"
 )
 
