@@ -87,8 +87,11 @@ xsession_try_display() {
     local n="$1"
     : >>"$XSESSION_DIR/Xauthority"
     xauth -q -f "$XSESSION_DIR/Xauthority" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    # An X server resets when its last client leaves, and drops a client that connects
+    # while it does: without -noreset the window manager, coming right after the probe
+    # below, finds no display on a busy machine.
     # shellcheck disable=SC2086 # the extra options are meant to split into words
-    Xvfb ":$n" -screen 0 "$XSESSION_SIZE" -nolisten tcp -auth "$XSESSION_DIR/Xauthority" $XSESSION_XVFB_ARGS \
+    Xvfb ":$n" -screen 0 "$XSESSION_SIZE" -nolisten tcp -noreset -auth "$XSESSION_DIR/Xauthority" $XSESSION_XVFB_ARGS \
         </dev/null >"$XSESSION_DIR/xvfb.log" 2>&1 &
     XSESSION_XVFB_PID=$!
     export XAUTHORITY="$XSESSION_DIR/Xauthority"
