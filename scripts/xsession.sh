@@ -42,14 +42,29 @@ xsession_poll() {
 # Polls COMMAND, quietly, until it succeeds or the session timeout passes.
 xsession_wait_for() { xsession_poll "$XSESSION_TIMEOUT" "$@" >/dev/null 2>&1; }
 
-# Whether process PID runs. One that has ended but is not yet reaped (a zombie) still
-# answers kill -0, so read its state instead.
-xsession_alive() {
+# Reads the fields of /proc/PID/stat after the command name into XSESSION_STAT, the
+# state (field 3) first.
+XSESSION_STAT=()
+xsession_read_stat() {
     local stat
-    [ -n "$1" ] && stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-    stat="${stat##*) }"
-    [ -n "$stat" ] && [ "${stat%% *}" != Z ]
+    XSESSION_STAT=()
+    [ -n "$1" ] && { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -r -a XSESSION_STAT <<<"${stat##*) }"
 }
+
+# Whether PID is a process this script started and it still runs. Bash reaps a child as
+# soon as it ends, and the kernel soon gives its pid to another process (on a busy machine
+# the pids go round in a minute or two): a pid whose parent is not this shell names some
+# other program's process, which must never be taken for ours, let alone be killed. One
+# that has ended but is not yet reaped (a zombie) still answers kill -0, so read its state.
+xsession_alive() {
+    xsession_read_stat "$1" || return 1
+    [ "${XSESSION_STAT[0]}" != Z ] && { [ "${XSESSION_STAT[1]}" = "$$" ] || [ "${XSESSION_STAT[1]}" = "$BASHPID" ]; }
+}
+
+# When process PID started, in clock ticks since boot (field 22 of its stat): with the
+# pid, it names one process for good.
+xsession_start_time() { xsession_read_stat "$1" && echo "${XSESSION_STAT[19]}"; }
 
 # The lock file Xvfb writes holds its pid; ours being there means the display is ours and
 # not a neighbour's that started on the same number a moment earlier.
@@ -133,15 +148,23 @@ xsession_start_wm() {
 }
 
 # Stops the session if the script that started it disappears without running its traps.
+# By then the server and the window manager are orphans; each is signalled only while its
+# pid still names the process started for the session.
 xsession_start_watchdog() {
     local owner="$BASHPID" xvfb="$XSESSION_XVFB_PID" wm="$XSESSION_WM_PID" n="${XSESSION_DISPLAY#:}" dir="$XSESSION_DIR"
+    local started=("$(xsession_start_time "$XSESSION_XVFB_PID")" "$(xsession_start_time "$XSESSION_WM_PID")")
     (
         trap - EXIT TERM HUP
         trap '' INT
+        still_ours() { [ -n "$2" ] && [ "$(xsession_start_time "$1")" = "$2" ]; }
+        signal_session() {
+            if still_ours "$wm" "${started[1]}"; then kill "$1" "$wm"; fi
+            if still_ours "$xvfb" "${started[0]}"; then kill "$1" "$xvfb"; fi
+        }
         while kill -0 "$owner" 2>/dev/null; do sleep 1; done
-        kill "$wm" "$xvfb" 2>/dev/null
+        signal_session -TERM
         sleep 1
-        kill -9 "$wm" "$xvfb" 2>/dev/null
+        signal_session -KILL
         XSESSION_XVFB_PID="$xvfb" xsession_remove_stale_lock "$n"
         rm -rf "$dir"
     ) </dev/null >/dev/null 2>&1 &

@@ -25,5 +25,5 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's Python, which has the AT-SPI bindings.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_reader.py" "$program" &
 reader=$!
-xsession_at_stop "kill $reader 2>/dev/null"
+xsession_at_stop "xsession_end_process $reader"
 wait "$reader"
