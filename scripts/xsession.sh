@@ -122,10 +122,13 @@ xsession_try_display() {
     XSESSION_DISPLAY=":$n"
 }
 
+# Whether a server holds display N, or one that ended left its lock or socket behind.
+xsession_display_taken() { [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ]; }
+
 xsession_start_server() {
     local n
     for ((n = XSESSION_FIRST_DISPLAY; n <= XSESSION_LAST_DISPLAY; n++)); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        xsession_display_taken "$n" && continue
         xsession_try_display "$n" && return 0
     done
     xsession_log "no free display between :$XSESSION_FIRST_DISPLAY and :$XSESSION_LAST_DISPLAY"
@@ -195,6 +198,18 @@ xsession_start() {
 }
 
 xsession_at_stop() { XSESSION_STOP_COMMANDS+=("$*"); }
+
+# Prints a display that no server answers, for a program that must find none: past the
+# numbers the sessions take, so that none comes up there meanwhile.
+xsession_dead_display() {
+    local n
+    for ((n = XSESSION_LAST_DISPLAY + 1; n <= XSESSION_LAST_DISPLAY + 100; n++)); do
+        xsession_display_taken "$n" || {
+            echo ":$n"
+            return
+        }
+    done
+}
 
 # Sends SIGTERM, then SIGKILL to what is still there after a short grace period.
 xsession_end_process() {

@@ -125,13 +125,6 @@ prepare_work() {
     xsession_at_stop "rm -rf '$WORK'"
 }
 
-dead_display() {
-    local n
-    for ((n = 200; n < 300; n++)); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo ":$n"; return; }
-    done
-}
-
 # A user id with no account and no process, so that a process limit counts only ours.
 OTHER_UID=""
 find_other_uid() {
@@ -320,7 +313,7 @@ run_row() { # ROW
 main() {
     xsession_start || { echo "FAIL could not start the X session"; exit 1; }
     prepare_work
-    DEAD="$(dead_display)"
+    DEAD="$(xsession_dead_display)"
     [ "$(id -u)" = 0 ] && find_other_uid
     local row
     for row in "${ROWS[@]}"; do

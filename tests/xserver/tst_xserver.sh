@@ -305,13 +305,6 @@ check_without_display() { # NAME DISPLAY-OR-EMPTY
     rm -rf "$dir"
 }
 
-dead_display() { # a display number that no server answers
-    local n
-    for ((n = 200; n < 300; n++)); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo ":$n"; return; }
-    done
-}
-
 # ---------------------------------------------------------------------------------------
 
 main() {
@@ -353,7 +346,9 @@ main() {
     xsession_stop
 
     check_without_display "no DISPLAY" ""
-    check_without_display "DISPLAY $(dead_display) with no server" "$(dead_display)"
+    local dead
+    dead="$(xsession_dead_display)"
+    check_without_display "DISPLAY $dead with no server" "$dead"
 
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
