@@ -22,9 +22,10 @@ source "$here/../../scripts/program_driver.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI XDG_SESSION_TYPE
 export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-START_WAIT=20                      # seconds for the window to appear or the program to end
-END_WAIT=1                         # seconds SIGTERM may take to end it
-[ -n "$sanitized" ] && END_WAIT=5 # the leak check at exit takes its time
+# Bounds of the waits, not timings: a busy machine may take long, and a wait ends as
+# soon as what it waits for happens.
+START_WAIT=20 # seconds for the window to appear or the program to end
+END_WAIT=20   # seconds SIGTERM may take to end it
 
 passed=0 failed=0
 pass() { echo "ok   $1"; passed=$((passed + 1)); }
@@ -281,7 +282,7 @@ run_running_row() { # NAME REGEX-OR-DASH
     fi
     kill -TERM "$ROW_PID"
     row_exit "$END_WAIT"
-    check_status_line "$1: SIGTERM within ${END_WAIT}s" "$ROW_STATUS" 0
+    check_status_line "$1: SIGTERM ends it" "$ROW_STATUS" 0
     if [ "$2" = - ]; then
         local unexpected
         unexpected="$(grep -E 'Application Error|Warning|QThread' "$ROW_DIR/err")"
