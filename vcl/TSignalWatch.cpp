@@ -1,8 +1,12 @@
 #include "TSignalWatch.h"
 
+#include "TStartupCheck.h"
+
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -11,28 +15,40 @@
 
 namespace {
 
-// One descriptor, not a pair: the program must start under a descriptor limit as low as
-// a plain Qt window's.
-int signalCounter = -1;
+// A signal handler may only touch lock-free atomics and call async-signal-safe functions.
+static_assert(std::atomic<int>::is_always_lock_free);
+
+std::atomic<int> signalsPending{0};
+// One descriptor, not a pair, and only where the limit leaves one to spare: the program
+// must start under a descriptor limit as low as a plain Qt window's.
+std::atomic<int> signalCounter{-1};
+bool handlersInstalled = false;
 constexpr std::array<int, 3> kWatchedSignals = {SIGTERM, SIGHUP, SIGINT};
+// Without the counter the event loop looks at the pending flag this often; it is an
+// interval of the loop's own timers, no descriptor, and well inside the second an
+// ended session gives a program.
+constexpr int kLookIntervalMs = 200;
 
 // The interrupted code may be about to read errno, which a failed write would change.
 extern "C" void CountSignal(int) {
     const int savedErrno = errno;
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalCounter, &one, sizeof one);
+    signalsPending.store(1);
+    if (const int counter = signalCounter.load(); counter >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(counter, &one, sizeof one);
+    }
     errno = savedErrno;
 }
 
 } // namespace
 
 void TSignalWatch::InstallHandlers() {
-    if (signalCounter >= 0)
+    if (handlersInstalled)
         return;
+    handlersInstalled = true;
     // Non-blocking: a signal handler must never block.
-    signalCounter = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (signalCounter < 0)
-        return;
+    if (TStartupCheck::HasDescriptorToSpare())
+        signalCounter.store(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     struct sigaction action = {};
     action.sa_handler = CountSignal;
     sigemptyset(&action.sa_mask);
@@ -44,10 +60,15 @@ void TSignalWatch::InstallHandlers() {
 TSignalWatch::TSignalWatch(QObject *parent, std::function<void()> onSignal)
     : QObject(parent), onSignal_(std::move(onSignal)) {
     InstallHandlers();
-    if (signalCounter < 0)
+    if (const int counter = signalCounter.load(); counter >= 0) {
+        auto *notifier = new QSocketNotifier(counter, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &TSignalWatch::Drain);
         return;
-    notifier_ = new QSocketNotifier(signalCounter, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TSignalWatch::Drain);
+    }
+    auto *look = new QTimer(this);
+    look->setInterval(kLookIntervalMs);
+    connect(look, &QTimer::timeout, this, &TSignalWatch::Drain);
+    look->start();
 }
 
 TSignalWatch::~TSignalWatch() {
@@ -57,14 +78,17 @@ TSignalWatch::~TSignalWatch() {
     action.sa_handler = SIG_IGN;
     for (int signal : kWatchedSignals)
         ::sigaction(signal, &action, nullptr);
-    if (signalCounter >= 0)
-        ::close(signalCounter);
-    signalCounter = -1;
+    if (const int counter = signalCounter.exchange(-1); counter >= 0)
+        ::close(counter);
+    handlersInstalled = false;
 }
 
+// The handler raises the flag before it writes the counter, so a wake-up always finds it.
 void TSignalWatch::Drain() {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(signalCounter, &count, sizeof count);
-    if (onSignal_)
+    if (const int counter = signalCounter.load(); counter >= 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(counter, &count, sizeof count);
+    }
+    if (signalsPending.exchange(0) != 0 && onSignal_)
         onSignal_();
 }

@@ -27,8 +27,8 @@ constexpr double kLargestScale = 8.0;
 // D-Bus connection (the accessibility bridge waits for that one forever if it fails).
 constexpr int kOtherThreadsNeeded = 2;
 // The descriptors the program opens besides those open when it checks (the standard
-// streams and the signal counter): the fewest it starts and runs with under ulimit -n,
-// one more than a plain Qt window needs, for the signal counter.
+// streams and, where the limit left one for it, the signal counter): the fewest it starts
+// and runs with under ulimit -n, as many as a plain Qt window needs.
 constexpr int kDescriptorsNeeded = 5;
 // A reservation that fits anywhere that can hold the program at all.
 constexpr size_t kMemoryProbeBytes = size_t(64) << 20;
@@ -84,16 +84,20 @@ bool CanOpenDescriptor() {
     return true;
 }
 
+// Whether the limit leaves the program `extra` descriptors beyond those it needs.
+bool DescriptorsLeft(int extra) {
+    const rlim_t limit = SoftLimit(RLIMIT_NOFILE);
+    if (limit == RLIM_INFINITY || limit >= rlim_t(kDescriptorsNeeded + extra) * 4)
+        return true;
+    return rlim_t(OpenDescriptorsBelow(limit) + kDescriptorsNeeded + extra) <= limit;
+}
+
 // Fewer free descriptors than the program needs: Qt's plugin loader, the X connection or
 // the event loop's wake-up descriptor fail one after the other.
 QString CheckDescriptors() {
-    const rlim_t limit = SoftLimit(RLIMIT_NOFILE);
-    if (limit == RLIM_INFINITY || limit >= rlim_t(kDescriptorsNeeded) * 4)
+    if (DescriptorsLeft(0))
         return {};
-    const int inUse = OpenDescriptorsBelow(limit);
-    if (rlim_t(inUse + kDescriptorsNeeded) <= limit)
-        return {};
-    return DescriptorShortage(inUse);
+    return DescriptorShortage(OpenDescriptorsBelow(SoftLimit(RLIMIT_NOFILE)));
 }
 
 // Starts the threads that must run side by side, each waiting for the next to exist.
@@ -191,6 +195,8 @@ void TStartupCheck::IgnoreBadScaleFactor() {
                  kScaleFactorVariable, value.constData());
     std::fflush(stderr);
 }
+
+bool TStartupCheck::HasDescriptorToSpare() { return DescriptorsLeft(1); }
 
 QString TStartupCheck::ResourceShortage() {
     if (QString shortage = CheckDescriptors(); !shortage.isEmpty())

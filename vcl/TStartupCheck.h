@@ -11,6 +11,10 @@ public:
     // far off the screen (a negative one crashes Qt): it is removed, with one warning.
     static void IgnoreBadScaleFactor();
 
+    // Whether the descriptor limit leaves one beyond what the program needs; under a limit
+    // as tight as a plain Qt window's it does not.
+    static bool HasDescriptorToSpare();
+
     // Empty when the process may have the threads and descriptors the program needs,
     // else the reason it may not. Below them Qt hangs or aborts instead of failing.
     static QString ResourceShortage();

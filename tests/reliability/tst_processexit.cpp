@@ -18,11 +18,19 @@ namespace {
 
 constexpr int kGenerousMs = 60000;
 
-// No child writes a core file, even when it fails the test by crashing.
-void WithoutCoreFiles(QProcess &process) {
-    process.setChildProcessModifier([] {
+// No child writes a core file, even when it fails the test by crashing; a descriptor
+// limit other than 0 is the child's ulimit -n. Under a limit the child starts with the
+// standard streams only, as from a desktop launcher: descriptors the test runner leaves
+// open would count against it.
+void WithoutCoreFiles(QProcess &process, rlim_t descriptorLimit = 0) {
+    process.setChildProcessModifier([descriptorLimit] {
         const rlimit none = {0, 0};
         ::setrlimit(RLIMIT_CORE, &none);
+        if (descriptorLimit != 0) {
+            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+            const rlimit descriptors = {descriptorLimit, descriptorLimit};
+            ::setrlimit(RLIMIT_NOFILE, &descriptors);
+        }
     });
 }
 
@@ -130,6 +138,7 @@ private slots:
     void signalDuringStartupIsNotLost();
     void noDisplayEndsWithMessageAndCodeOne_data();
     void noDisplayEndsWithMessageAndCodeOne();
+    void signalRightAfterStartEndsWithCodeZero_data();
     void signalRightAfterStartEndsWithCodeZero();
     void handlersAreInPlaceBeforeTheDisplayOpens();
     void quitSignalKeepsItsDefault();
@@ -207,22 +216,35 @@ void TestProcessExit::noDisplayEndsWithMessageAndCodeOne() {
 
 namespace {
 
-QProcess *StartOffscreen(QProcess &process) {
+QProcess *StartOffscreen(QProcess &process, rlim_t descriptorLimit = 0) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
-    WithoutCoreFiles(process);
+    WithoutCoreFiles(process, descriptorLimit);
     process.start(QStringLiteral(SCHAKELINGEN_EXE), {});
     return &process;
 }
 
 } // namespace
 
+void TestProcessExit::signalRightAfterStartEndsWithCodeZero_data() {
+    QTest::addColumn<int>("descriptorLimit"); // 0: none
+    QTest::newRow("no descriptor limit") << 0;
+    // A plain Qt window with five buttons starts with no more than this.
+    QTest::newRow("ulimit -n 8") << 8;
+}
+
 // The handlers are the first thing in place: a SIGTERM sent the moment the process can
-// take one, long before its window exists, still ends it with 0.
+// take one, long before its window exists, still ends it with 0, also where the
+// descriptor limit leaves none for a wake-up of the program's own.
 void TestProcessExit::signalRightAfterStartEndsWithCodeZero() {
+    QFETCH(int, descriptorLimit);
+#ifdef SCHAKEL_SANITIZED
+    if (descriptorLimit != 0)
+        QSKIP("the sanitizers need descriptors of their own at the program's least limit");
+#endif
     QProcess process;
-    StartOffscreen(process);
+    StartOffscreen(process, rlim_t(descriptorLimit));
     QVERIFY(process.waitForStarted(kGenerousMs));
     const auto pid = static_cast<pid_t>(process.processId());
     QVERIFY(QTest::qWaitFor(

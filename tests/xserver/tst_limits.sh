@@ -56,7 +56,8 @@ ROWS=(
     "threads-3             other  plain     --nproc=3           -                          -                  runs  -"
     "threads-10            other  plain     --nproc=10          -                          -                  runs  -"
     "descriptors-4         self   plain     --nofile=4          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 4 "
-    "descriptors-8         self   plain     --nofile=8          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 8 "
+    "descriptors-7         self   plain     --nofile=7          -                          -                  fails ^Application Error: too few file descriptors: the limit \\(ulimit -n\\) is 7 "
+    "descriptors-8         self   plain     --nofile=8          -                          -                  runs  -"
     "descriptors-9         self   plain     --nofile=9          -                          -                  runs  -"
     "descriptors-16        self   plain     --nofile=16         -                          -                  runs  -"
     "memory-80000kB        self   plain     --as=81920000       -                          -                  fails ^Application Error: not enough memory: the address-space limit \\(ulimit -v\\) is 80000 kB"
@@ -89,7 +90,7 @@ skip_reason() { # NAME
     [ -n "$sanitized" ] || return 0
     case "$1" in
     memory-*) echo "AddressSanitizer reserves more address space than any limit" ;;
-    descriptors-9) echo "the sanitizers need descriptors of their own at the program's least limit" ;;
+    descriptors-8 | descriptors-9) echo "the sanitizers need descriptors of their own at the program's least limits" ;;
     esac
 }
 
