@@ -239,10 +239,6 @@ void TestProcessExit::signalRightAfterStartEndsWithCodeZero_data() {
 // descriptor limit leaves none for a wake-up of the program's own.
 void TestProcessExit::signalRightAfterStartEndsWithCodeZero() {
     QFETCH(int, descriptorLimit);
-#ifdef SCHAKEL_SANITIZED
-    if (descriptorLimit != 0)
-        QSKIP("the sanitizers need descriptors of their own at the program's least limit");
-#endif
     QProcess process;
     StartOffscreen(process, rlim_t(descriptorLimit));
     QVERIFY(process.waitForStarted(kGenerousMs));
