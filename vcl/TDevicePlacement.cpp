@@ -36,10 +36,10 @@ void TDevicePlacement::Shown(QWindow &window) { TX11Display::AllowEverySize(wind
 // Qt's own request would bring back the resize step first (see TX11Display), so on X11
 // the request goes out directly; the window is still positioned by its frame, as
 // PlaceFrame made it.
-void TDevicePlacement::FitToFrame(QWindow &window, const QRect &outer) {
+void TDevicePlacement::FitToFrame(QWindow &window, const QRect &outer, const QMargins &frame) {
     if (!window.handle())
         return;
-    const QSize client = outer.size().shrunkBy(FrameMargins(window));
+    const QSize client = outer.size().shrunkBy(frame);
     if (TX11Display::Applies(window)) {
         TX11Display::AllowEverySize(window);
         TX11Display::Configure(window, outer.topLeft(), client);

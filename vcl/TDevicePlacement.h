@@ -20,9 +20,10 @@ public:
     // Right after the window is shown: lets the window manager take any size (X11).
     static void Shown(QWindow &window);
 
-    // Once the window is framed: the client area shrunk so that frame and client together
-    // take outer's size, the frame's corner at outer's corner.
-    static void FitToFrame(QWindow &window, const QRect &outer);
+    // Once the window is framed: the client area shrunk so that the frame (as
+    // FrameMargins gave it) and client together take outer's size, the frame's corner at
+    // outer's corner.
+    static void FitToFrame(QWindow &window, const QRect &outer, const QMargins &frame);
 
     // The platform window's client rectangle and frame, in device pixels.
     static QRect ClientGeometry(const QWindow &window);

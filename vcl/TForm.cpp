@@ -60,6 +60,7 @@ void TForm::SetOuterBounds(int left, int top, int width, int height) {
     move(logical(left), logical(top));
     resize(logical(width), logical(height));
     laidOut_ = QRect(pos(), size());
+    boundsBeforeWindow_ = !testAttribute(Qt::WA_WState_Created);
 }
 
 void TForm::UpdateContentExtent() {
@@ -90,8 +91,16 @@ void TForm::ShowWithCommand(int showCommand) {
 // unless someone has moved or resized the window since they were set.
 void TForm::showEvent(QShowEvent *event) {
     if (!placed_ && !outer_.isEmpty() && windowHandle() && QRect(pos(), size()) == laidOut_)
-        placed_ = TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
+        placed_ = PlacedByQt() || TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
     QScrollArea::showEvent(event);
+}
+
+// Bounds set before the window existed are the frame's to Qt as well: it creates the
+// window positioned by its frame. Where the logical bounds come out exact in device
+// pixels (at factor 1 always) the window already stands where PlaceFrame would put it,
+// and asking again would only cost waits on the X server before the map.
+bool TForm::PlacedByQt() const {
+    return boundsBeforeWindow_ && TDevicePlacement::ClientGeometry(*windowHandle()) == outer_;
 }
 
 // Where there is no window manager, Qt sets the nearest logical bounds again as it shows
@@ -100,9 +109,10 @@ void TForm::setVisible(bool visible) {
     QScrollArea::setVisible(visible);
     if (!visible || !windowHandle())
         return;
+    // The frame is asked for last: each question waits for the X server's answer.
     const QRect client = TDevicePlacement::ClientGeometry(*windowHandle());
-    const QRect fitted = outer_ - TDevicePlacement::FrameMargins(*windowHandle());
-    if (placed_ && windowState() == Qt::WindowNoState && client != outer_ && client != fitted) {
+    if (placed_ && windowState() == Qt::WindowNoState && client != outer_ &&
+        client != outer_ - TDevicePlacement::FrameMargins(*windowHandle())) {
         TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
         frameFitted_ = false;
         FitOuterSizeToFrame();
@@ -129,9 +139,13 @@ void TForm::resizeEvent(QResizeEvent *event) {
 // someone has chosen since is left alone. The window manager may round a size to the
 // resize step that Qt asked for as the window appeared (one logical pixel, see
 // TX11Display): a size less than a step off is still ours, and is asked for again a few
-// times if it comes back rounded.
+// times if it comes back rounded. A window manager frames a window as it maps it, so
+// the moves and resizes Qt reports while showing the window, before the map, have no
+// frame to ask the X server about.
 void TForm::FitOuterSizeToFrame() {
     if (!windowHandle() || windowState() != Qt::WindowNoState || outer_.isEmpty())
+        return;
+    if (!frameFitted_ && !isVisible())
         return;
     const QMargins frame = TDevicePlacement::FrameMargins(*windowHandle());
     const QSize wanted = frameFitted_ ? outer_.size().shrunkBy(frame) : outer_.size();
@@ -141,7 +155,7 @@ void TForm::FitOuterSizeToFrame() {
     if (frameFitted_) {
         if (ours && !offBy.isNull() && refits_ < kMostRefits) {
             ++refits_;
-            TDevicePlacement::FitToFrame(*windowHandle(), outer_);
+            TDevicePlacement::FitToFrame(*windowHandle(), outer_, frame);
         }
         return;
     }
@@ -153,5 +167,5 @@ void TForm::FitOuterSizeToFrame() {
     if (frame.isNull())
         return;
     frameFitted_ = true;
-    TDevicePlacement::FitToFrame(*windowHandle(), outer_);
+    TDevicePlacement::FitToFrame(*windowHandle(), outer_, frame);
 }

@@ -68,11 +68,13 @@ private:
     QWidget *SurfaceWidget() const;
     void AdoptControl(std::unique_ptr<TControl> control);
     void FitOuterSizeToFrame();
+    bool PlacedByQt() const;
 
     TClientSurface *surface_;
     TFont font_;
     QRect outer_;
-    QRect laidOut_; // the logical bounds SetOuterBounds gave the window
+    QRect laidOut_;                   // the logical bounds SetOuterBounds gave the window
+    bool boundsBeforeWindow_ = false; // SetOuterBounds came before the window existed
     bool placed_ = false;
     bool frameFitted_ = false;
     int refits_ = 0;
