@@ -15,8 +15,8 @@ PROGRAM_ERR=""
 PROGRAM_EXIT=""
 PROGRAM_RUNS=0
 
-# Starts EXECUTABLE as a desktop would, from the session's directory, with its output
-# kept; sets PROGRAM_PID. No arguments, no input.
+# Starts EXECUTABLE [ARGUMENTS...] as a desktop would, from the session's directory,
+# with its output kept; sets PROGRAM_PID. No input.
 program_launch() {
     PROGRAM_RUNS=$((PROGRAM_RUNS + 1))
     PROGRAM_OUT="$XSESSION_DIR/program$PROGRAM_RUNS.out"
@@ -25,7 +25,7 @@ program_launch() {
     PROGRAM_EXIT=""
     local runtime="$XSESSION_DIR/runtime" # a desktop session has one; Qt warns without it
     [ -d "$runtime" ] || mkdir -m 0700 "$runtime"
-    (cd "$XSESSION_DIR" && XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}" exec "$1") \
+    (cd "$XSESSION_DIR" && XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}" exec "$@") \
         </dev/null >"$PROGRAM_OUT" 2>"$PROGRAM_ERR" &
     PROGRAM_PID=$!
     xsession_at_stop "xsession_end_process $PROGRAM_PID"
@@ -46,10 +46,10 @@ program_find_window() {
 window_is_framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }
 window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
-# Starts the program and waits until its window is shown, framed by the window manager
+# Starts the program (EXECUTABLE [ARGUMENTS...]) and waits until its window is shown, framed by the window manager
 # and active (so it has the keyboard).
 program_start() {
-    program_launch "$1"
+    program_launch "$@"
     program_find_window &&
         xsession_poll "$DRIVER_TIMEOUT" window_is_framed "$PROGRAM_WINDOW" &&
         xsession_poll "$DRIVER_TIMEOUT" window_is_active "$PROGRAM_WINDOW"
@@ -102,6 +102,30 @@ capture_client() { import -silent -window "$PROGRAM_WINDOW" "$1"; }
 
 # Saves the window with its frame as a PNG.
 capture_framed() { import -silent -window "$(frame_window "$PROGRAM_WINDOW")" "$1"; }
+
+# The top-left corner of the focused button in a fresh capture into FILE, as "X Y" in
+# client pixels: the only 20x20 square ring of black in the window. Black here: no
+# channel above 60.
+focused_button_corners() {
+    capture_client "$1" || return 1
+    convert "$1" -separate -evaluate-sequence Max -threshold 24% -compress none pbm:- | awk '
+        NR == 1 { next }
+        NR == 2 { width = $1; next }
+        {
+            gsub(/[^01]/, "")
+            for (k = 1; k <= length($0); k++) {
+                if (substr($0, k, 1) == "1") d[(i % width) "," int(i / width)] = 1
+                i++
+            }
+        }
+        function dark(x, y) { return (x "," y) in d }
+        function ring(x, y,   k) {
+            for (k = 0; k < 20; k++)
+                if (!dark(x + k, y) || !dark(x + k, y + 19) || !dark(x, y + k) || !dark(x + 19, y + k)) return 0
+            return !dark(x + 1, y + 1)
+        }
+        END { for (p in d) { split(p, c, ","); if (ring(c[1], c[2])) print c[1], c[2] } }'
+}
 
 # ---------------------------------------------------------------------------------------
 # The window as a user finds it: the switch buttons' top-left corners and the lamps'

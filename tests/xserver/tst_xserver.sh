@@ -58,28 +58,8 @@ verdict_equal() { # NAME ACTUAL EXPECTED
 # The colour at client pixel X, Y of the last screenshot.
 shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 
-# The top-left corner of the focused button in a fresh screenshot, as "X Y": the only
-# 20x20 square ring of black in the window. Black here: no channel above 60.
-find_focused_button() {
-    capture_client "$SHOT" || return 1
-    convert "$SHOT" -separate -evaluate-sequence Max -threshold 24% -compress none pbm:- | awk '
-        NR == 1 { next }
-        NR == 2 { width = $1; next }
-        {
-            gsub(/[^01]/, "")
-            for (k = 1; k <= length($0); k++) {
-                if (substr($0, k, 1) == "1") d[(i % width) "," int(i / width)] = 1
-                i++
-            }
-        }
-        function dark(x, y) { return (x "," y) in d }
-        function ring(x, y,   k) {
-            for (k = 0; k < 20; k++)
-                if (!dark(x + k, y) || !dark(x + k, y + 19) || !dark(x, y + k) || !dark(x + 19, y + k)) return 0
-            return !dark(x + 1, y + 1)
-        }
-        END { for (p in d) { split(p, c, ","); if (ring(c[1], c[2])) print c[1], c[2] } }'
-}
+# The top-left corner of the focused button in a fresh screenshot, as "X Y".
+find_focused_button() { focused_button_corners "$SHOT"; }
 
 # Where button N shows now, as "X Y".
 button_shown_at() {
