@@ -129,6 +129,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(title_); // the desktop's name of the program (taskbar, WM_CLASS)
     setWindowIcon(QIcon(QPixmap::fromImage(IconImage(MainIcon))));
     setQuitOnLastWindowClosed(true);
+    // With no other font known, Qt's own default would find no face and draw boxes.
+    setFont(TFont::BuiltInDefault(font()));
     new TSignalWatch(this, [this] { Terminate(); });
 }
 

@@ -56,6 +56,12 @@ void TFont::UseOnlyBuiltInFont() {
     FcConfigDestroy(empty);
 }
 
+QFont TFont::BuiltInDefault(QFont font) {
+    if (!StandInFamily().isEmpty())
+        font.setFamilies({StandInFamily()});
+    return font;
+}
+
 void TFont::SetColor(TColor colour) {
     if (colour == colour_)
         return;

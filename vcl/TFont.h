@@ -54,6 +54,9 @@ public:
     // configuration, folders and caches are never read. Called before the application
     // object exists, which would otherwise load them all.
     static void UseOnlyBuiltInFont();
+    // The application's default font in the built-in face, for what Qt draws with it:
+    // message boxes and, on Wayland, the title bar. `font` gives the size.
+    static QFont BuiltInDefault(QFont font);
 
     // Told of every change made through this object; not carried over to a copy.
     TChangeCallback OnChange;

@@ -130,8 +130,9 @@ check_first_run() {
     fi
     pointer_to 304 155 && xdotool click 1
     verdict "a click on BitBtn1 lights lamp A and shows switch 1 red" xsession_poll "$WAIT" shows_after_click
-    # The title bar's close button, drawn by Qt at its right end.
-    pointer_to $((999 - 2 * CLIENT_X - 20)) $((15 - CLIENT_Y)) && xdotool click 1
+    # The title bar's close button, drawn by Qt at its right end: its cross is centred 17
+    # pixels in from the window's right edge, 15 down from its top.
+    pointer_to $((999 - 17 - CLIENT_X)) $((15 - CLIENT_Y)) && xdotool click 1
     expect_exit_0 "the title bar's close button"
 }
 
