@@ -100,6 +100,12 @@ click_client() { pointer_to_client "$1" "$2" && xdotool click 1; }
 # Saves the window's client area as a PNG; its pixels are client coordinates.
 capture_client() { import -silent -window "$PROGRAM_WINDOW" "$1"; }
 
+# Whether the program's window has a client area of WIDTH x HEIGHT.
+window_has_size() { [ "$(window_size "$PROGRAM_WINDOW")" = "$1 $2" ]; }
+
+# The colour at pixel X, Y of the screenshot in SHOT, as RRGGBB.
+shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+
 # Saves the window with its frame as a PNG.
 capture_framed() { import -silent -window "$(frame_window "$PROGRAM_WINDOW")" "$1"; }
 
@@ -150,4 +156,13 @@ lamp_colours() {
         format+="%[hex:p{$((${lamp% *} - ${SCROLL_X:-0})),$((${lamp#* } - ${SCROLL_Y:-0}))}] "
     done
     convert "$1" -format "$format" info: | sed 's/\([0-9A-F]\{6\}\)[0-9A-F]*/\1/g; s/ *$//'
+}
+
+# Lamp A follows switches 1 and 2, lamp B switches 3 to 5: each flip of a switch turns
+# its lamp over. flip SWITCH updates LAMPS ("A B", as lamp_colours prints them).
+turned_over() { if [ "$1" = "$LAMP_LIT" ]; then echo "$LAMP_DARK"; else echo "$LAMP_LIT"; fi; }
+flip() {
+    local a="${LAMPS% *}" b="${LAMPS#* }"
+    if [ "$1" -le 2 ]; then a="$(turned_over "$a")"; else b="$(turned_over "$b")"; fi
+    LAMPS="$a $b"
 }

@@ -12,43 +12,43 @@ build_dir="$(realpath "${3:?$usage}")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
-check "Package is schakelingen" same "$(field Package)" schakelingen
-check "Architecture is this machine's" same "$(field Architecture)" "$(dpkg --print-architecture)"
-check "Section is education" same "$(field Section)" education
-check "Priority is optional" same "$(field Priority)" optional
-check "Recommends is qt6-wayland" same "$(field Recommends)" qt6-wayland
-check "Maintainer is a name and an address ($(field Maintainer))" grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)"
+verdict "Package is schakelingen" same "$(field Package)" schakelingen
+verdict "Architecture is this machine's" same "$(field Architecture)" "$(dpkg --print-architecture)"
+verdict "Section is education" same "$(field Section)" education
+verdict "Priority is optional" same "$(field Priority)" optional
+verdict "Recommends is qt6-wayland" same "$(field Recommends)" qt6-wayland
+verdict "Maintainer is a name and an address ($(field Maintainer))" grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)"
 
 depends="$(field Depends)"
 depends_names="$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
-    check "Depends names $library" grep -Fqx "$library" <<<"$depends_names"
+    verdict "Depends names $library" grep -Fqx "$library" <<<"$depends_names"
 done
-check "Depends names no -dev package ($depends)" same "$(grep -- '-dev$' <<<"$depends_names")" ""
+verdict "Depends names no -dev package ($depends)" same "$(grep -- '-dev$' <<<"$depends_names")" ""
 
 description="$(field Description)"
-check "Description has a synopsis" grep -Eq '^[a-z].{9,79}$' <<<"$(head -n 1 <<<"$description")"
-check "Description has a long text of several lines" test "$(tail -n +2 <<<"$description" | grep -c '[a-z]')" -ge 4
+verdict "Description has a synopsis" grep -Eq '^[a-z].{9,79}$' <<<"$(head -n 1 <<<"$description")"
+verdict "Description has a long text of several lines" test "$(tail -n +2 <<<"$description" | grep -c '[a-z]')" -ge 4
 
 # The version: from the project's own line, in every place that shows it.
 version="$(sed -n 's/^project([^)]* VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
-check "project version is three numbers ($version)" grep -Eq '^[0-9]+\.[0-9]+\.[0-9]+$' <<<"$version"
-check "package version is the project's, revision 1" same "$(field Version)" "$version-1"
+verdict "project version is three numbers ($version)" grep -Eq '^[0-9]+\.[0-9]+\.[0-9]+$' <<<"$version"
+verdict "package version is the project's, revision 1" same "$(field Version)" "$version-1"
 
 contents="$(mktemp -d)"
 trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$deb" "$contents"
 doc="$contents/usr/share/doc/schakelingen"
-check "AppStream release is the project's version" \
+verdict "AppStream release is the project's version" \
     grep -q "<release version=\"$version\"" "$contents"/usr/share/metainfo/*.metainfo.xml
-check "manual page shows the project's version" \
+verdict "manual page shows the project's version" \
     grep -q "^\.TH SCHAKELINGEN 1 .* \"schakelingen $version\"" <(zcat "$contents/usr/share/man/man1/schakelingen.1.gz")
-check "changelog.Debian.gz starts with this version" \
+verdict "changelog.Debian.gz starts with this version" \
     grep -q "^schakelingen ($version-1) " <(zcat "$doc/changelog.Debian.gz" | head -n 1)
-check "copyright is in Debian's machine-readable format" \
+verdict "copyright is in Debian's machine-readable format" \
     same "$(head -n 1 "$doc/copyright")" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-check "copyright names the program's licence, GPL-3+" grep -q '^License: GPL-3+$' "$doc/copyright"
-check "copyright names the built-in font's licence" grep -q '^License: bitstream-vera$' "$doc/copyright"
+verdict "copyright names the program's licence, GPL-3+" grep -q '^License: GPL-3+$' "$doc/copyright"
+verdict "copyright names the built-in font's licence" grep -q '^License: bitstream-vera$' "$doc/copyright"
 
 # Every file at its path, and nothing else.
 expected_files="$(sort <<'FILES'
@@ -67,18 +67,18 @@ expected_files="$(sort <<'FILES'
 FILES
 )"
 listing="$(dpkg-deb -c "$deb")"
-check "the package holds exactly these files" \
+verdict "the package holds exactly these files" \
     diff <(echo "$expected_files") <(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
-check "every entry is owned by root" same "$(awk '$2 != "root/root"' <<<"$listing")" ""
-check "directories and the program are rwxr-xr-x, other files rw-r--r--" same "$(awk '
+verdict "every entry is owned by root" same "$(awk '$2 != "root/root"' <<<"$listing")" ""
+verdict "directories and the program are rwxr-xr-x, other files rw-r--r--" same "$(awk '
     ($1 ~ /^d/ || $6 == "./usr/bin/schakelingen") && $1 !~ /^.rwxr-xr-x$/ ||
     $1 !~ /^d/ && $6 != "./usr/bin/schakelingen" && $1 != "-rw-r--r--"' <<<"$listing")" ""
-check "control archive has md5sums" grep -qx './md5sums' <(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
+verdict "control archive has md5sums" grep -qx './md5sums' <(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
 
 program="$contents/usr/bin/schakelingen"
-check "the program is stripped" grep -q ', stripped$' <(file -b "$program")
-check "the program has no RPATH or RUNPATH" same "$(readelf -d "$program" | grep -E 'RPATH|RUNPATH')" ""
-check "the program holds no path of the source or build folder" \
+verdict "the program is stripped" grep -q ', stripped$' <(file -b "$program")
+verdict "the program has no RPATH or RUNPATH" same "$(readelf -d "$program" | grep -E 'RPATH|RUNPATH')" ""
+verdict "the program holds no path of the source or build folder" \
     same "$(strings -a "$program" | grep -F -e "$source_dir" -e "$build_dir")" ""
 
-checks_done
+check_summary

@@ -22,9 +22,9 @@ icon="$(desktop_key "$desktop" Icon)"
 wm_class="$(desktop_key "$desktop" StartupWMClass)"
 
 # A plain command: no arguments, no field codes, no path.
-check "Exec is one bare command ($command)" grep -Eq '^[A-Za-z0-9_.-]+$' <<<"$command"
+verdict "Exec is one bare command ($command)" grep -Eq '^[A-Za-z0-9_.-]+$' <<<"$command"
 for size in 16 32 48 64 128 256; do
-    check "icon $icon in the hicolor theme at ${size}x$size" \
+    verdict "icon $icon in the hicolor theme at ${size}x$size" \
         test -f "$stage/usr/share/icons/hicolor/${size}x$size/apps/$icon.png"
 done
 
@@ -32,22 +32,22 @@ window_class() { xprop -id "$PROGRAM_WINDOW" WM_CLASS | sed -n 's/^[^=]*= "[^"]*
 window_icon_sizes() { xprop -id "$PROGRAM_WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
 
 if ! xsession_start; then
-    check "private X server and window manager start" false
-    checks_done
+    verdict "private X server and window manager start" false
+    check_summary
     exit 1
 fi
 export PATH="$stage/usr/bin:$PATH"
 if program_start "$command"; then
-    check "window of '$command' shows, framed and active" true
-    check "the staged program runs" same "$(readlink "/proc/$PROGRAM_PID/exe")" "$stage/usr/bin/$command"
-    check "WM_CLASS class is StartupWMClass" same "$(window_class)" "$wm_class"
-    check "window has an icon ($(window_icon_sizes))" test -n "$(window_icon_sizes)"
+    verdict "window of '$command' shows, framed and active" true
+    verdict "the staged program runs" same "$(readlink "/proc/$PROGRAM_PID/exe")" "$stage/usr/bin/$command"
+    verdict "WM_CLASS class is StartupWMClass" same "$(window_class)" "$wm_class"
+    verdict "window has an icon ($(window_icon_sizes))" test -n "$(window_icon_sizes)"
     kill -TERM "$PROGRAM_PID"
     program_wait_exit 10
-    check "SIGTERM ends it with exit code 0" same "$PROGRAM_EXIT" 0
+    verdict "SIGTERM ends it with exit code 0" same "$PROGRAM_EXIT" 0
 else
-    check "window of '$command' shows, framed and active" false
+    verdict "window of '$command' shows, framed and active" false
     echo "stderr: $(cat "$PROGRAM_ERR")"
 fi
 xsession_stop
-checks_done
+check_summary

@@ -11,9 +11,9 @@ readme="${2:?usage: $0 DEB-DIR README}"
 report="$(lintian --tag-display-limit 0 "$deb" 2>&1)"
 status=$?
 echo "$report"
-check "lintian reports no error" test "$(grep -c '^E: ' <<<"$report")" -eq 0
-check "lintian exits with 0 (status $status)" test "$status" -eq 0
+verdict "lintian reports no error" test "$(grep -c '^E: ' <<<"$report")" -eq 0
+verdict "lintian exits with 0 (status $status)" test "$status" -eq 0
 while read -r tag; do
-    [ -n "$tag" ] && check "warning $tag is explained in the README" grep -qF "$tag" "$readme"
+    [ -n "$tag" ] && verdict "warning $tag is explained in the README" grep -qF "$tag" "$readme"
 done < <(sed -n 's/^W: [^ ]* \([a-z0-9-]*\).*/\1/p' <<<"$report" | sort -u)
-checks_done
+check_summary

@@ -18,6 +18,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xsession.sh"
 # shellcheck source=../../scripts/program_driver.sh
 source "$here/../../scripts/program_driver.sh"
+# shellcheck source=../../scripts/check_report.sh
+source "$here/../../scripts/check_report.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI XDG_SESSION_TYPE
 export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -27,16 +29,8 @@ export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppression
 START_WAIT=20 # seconds for the window to appear or the program to end
 END_WAIT=20   # seconds SIGTERM may take to end it
 
-passed=0 failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() {
-    echo "FAIL $1"
-    local line
-    if [ -n "${2:-}" ]; then
-        while IFS= read -r line; do echo "     | $line"; done <<<"$2"
-    fi
-    failed=$((failed + 1))
-}
+# A failure shows the program's stderr line by line below it.
+CHECK_DETAIL=block
 
 # ---------------------------------------------------------------------------------------
 # The table. Fields, separated by blanks:
@@ -220,7 +214,7 @@ row_window() {
     return 1
 }
 
-window_has_size() { [ "$(window_size "$1")" = "$2" ]; }
+window_size_is() { [ "$(window_size "$1")" = "$2" ]; } # WINDOW "WIDTH HEIGHT"
 
 # The size once it has stayed the same for half a second.
 settled_size() { # WINDOW
@@ -276,7 +270,7 @@ run_running_row() { # NAME REGEX-OR-DASH
     if [ -z "$BASELINE_SIZE" ]; then
         BASELINE_SIZE="$(settled_size "$window")"
         pass "$1: the window appears ($BASELINE_SIZE)"
-    elif xsession_poll 5 window_has_size "$window" "$BASELINE_SIZE"; then
+    elif xsession_poll 5 window_size_is "$window" "$BASELINE_SIZE"; then
         pass "$1: the window appears at factor 1 ($BASELINE_SIZE)"
     else
         fail "$1: the window is $(window_size "$window"), at factor 1 it is $BASELINE_SIZE"
@@ -322,8 +316,7 @@ main() {
         run_row "$row"
     done
     xsession_stop
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
+    check_summary
 }
 
 main

@@ -59,7 +59,6 @@ launch_on_wayland() {
 }
 
 capture_output() { import -silent -window "$OUTPUT" "$SHOT"; }
-shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 
 # The client area's corner: where the picture's stray speck at its pixel (1, 5), client
 # pixel (101, 30), shows as the one black pixel of its neighbourhood. Sets CLIENT_X/Y.

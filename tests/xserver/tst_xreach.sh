@@ -21,9 +21,6 @@ WAIT=10
 readonly CLIENT_W=600 CLIENT_H=400 BAR=20 # a client area smaller than the content; room for a bar
 
 SHOT=""
-shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-window_has_size() { [ "$(window_size "$PROGRAM_WINDOW")" = "$1 $2" ]; }
-
 FOCUSED=""
 # The focus ring shows, once, wholly inside the view the scroll bars leave.
 focus_in_view() {

@@ -16,6 +16,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xsession.sh"
 # shellcheck source=../../scripts/program_driver.sh
 source "$here/../../scripts/program_driver.sh"
+# shellcheck source=../../scripts/check_report.sh
+source "$here/../../scripts/check_report.sh"
 
 # Deterministic keyboard: a held key does not repeat however slowly this machine runs.
 XSESSION_XVFB_ARGS="-r"
@@ -27,6 +29,8 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FA
 readonly CAPTION="Wisselschakeling - Kruisschakeling - Tavrik"
 readonly EXTENT_WIDTH=917 EXTENT_HEIGHT=562 # the content: the picture control's right and bottom edges
 WAIT=10 # seconds any single expected change may take to show; less once one has failed
+# The first failure waited in full; later ones need not each wait as long.
+check_failed() { WAIT=3; }
 
 SHOT=""               # the last screenshot, in the session's directory
 SCROLL_X=0 SCROLL_Y=0 # how far the content is scrolled: a control at L shows at L - SCROLL_X
@@ -34,29 +38,8 @@ LAMPS=""              # what lamp A and lamp B must show, as lamp_colours prints
 FOCUS=1               # the button that must show the keyboard focus
 
 # ---------------------------------------------------------------------------------------
-# Reporting.
-
-passed=0 failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() {
-    echo "FAIL $1${2:+ -- $2}"
-    failed=$((failed + 1))
-    WAIT=3 # the first failure waited in full; later ones need not each wait as long
-}
-verdict() { # NAME COMMAND...: passes when COMMAND succeeds; its output explains a failure
-    local name="$1" output
-    shift
-    if output="$("$@" 2>&1)"; then pass "$name"; else fail "$name" "$(tr '\n' ' ' <<<"$output")"; fi
-}
-verdict_equal() { # NAME ACTUAL EXPECTED
-    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1" "is '$2'"; fi
-}
-
-# ---------------------------------------------------------------------------------------
 # Reading the screen.
 
-# The colour at client pixel X, Y of the last screenshot.
-shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 
 # The top-left corner of the focused button in a fresh screenshot, as "X Y".
 find_focused_button() { focused_button_corners "$SHOT"; }
@@ -93,15 +76,6 @@ expect_nothing_after() { # NAME
     xdotool key Tab
     FOCUS=$((FOCUS % 5 + 1))
     expect_window "$1"
-}
-
-# Lamp A follows switches 1 and 2, lamp B switches 3 to 5: each flip of a switch turns
-# its lamp over.
-turned_over() { if [ "$1" = "$LAMP_LIT" ]; then echo "$LAMP_DARK"; else echo "$LAMP_LIT"; fi; }
-flip() { # SWITCH
-    local a="${LAMPS% *}" b="${LAMPS#* }"
-    if [ "$1" -le 2 ]; then a="$(turned_over "$a")"; else b="$(turned_over "$b")"; fi
-    LAMPS="$a $b"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -206,8 +180,6 @@ check_keyboard() {
     expect_window "Space pressed and released clicks BitBtn$FOCUS"
 }
 
-window_has_size() { [ "$(window_size "$PROGRAM_WINDOW")" = "$1 $2" ]; }
-
 scrolled_off_origin() {
     local shown
     shown="$(find_focused_button)"
@@ -290,7 +262,7 @@ check_without_display() { # NAME DISPLAY-OR-EMPTY
 main() {
     if ! xsession_start; then
         fail "private X server and window manager start"
-        echo "0 passed, 1 failed"
+        check_summary
         exit 1
     fi
     SHOT="$XSESSION_DIR/shot.png"
@@ -330,8 +302,7 @@ main() {
     dead="$(xsession_dead_display)"
     check_without_display "DISPLAY $dead with no server" "$dead"
 
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
+    check_summary
 }
 
 main

@@ -16,12 +16,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xsession.sh"
 # shellcheck source=../../scripts/program_driver.sh
 source "$here/../../scripts/program_driver.sh"
+# shellcheck source=../../scripts/check_report.sh
+source "$here/../../scripts/check_report.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 XSESSION_XVFB_ARGS="-r"
 
 SEED="${SCHAKEL_XSOAK_SEED:-4711}"
+CHECK_NOTE="seed $SEED" # a failure is reproduced with the same seed
 ROUNDS=40          # checkpoints
 EVENTS_PER_ROUND=80 # pointer events between two checkpoints
 WARM_UP=5          # rounds before the resources are taken as the baseline
@@ -36,25 +39,9 @@ if [ -n "$sanitized" ]; then
     MEMORY_SLACK_KB=8192
 fi
 
-passed=0 failed=0
-pass() { echo "ok   $1"; passed=$((passed + 1)); }
-fail() {
-    echo "FAIL $1${2:+ -- $2}"
-    failed=$((failed + 1))
-}
-
 RANDOM="$SEED"
 LAMPS="$LAMP_DARK $LAMP_DARK"
 SHOT=""
-
-# Lamp A follows switches 1 and 2, lamp B switches 3 to 5: each click on a switch button
-# turns its lamp over.
-turned_over() { if [ "$1" = "$LAMP_LIT" ]; then echo "$LAMP_DARK"; else echo "$LAMP_LIT"; fi; }
-flip() { # SWITCH
-    local a="${LAMPS% *}" b="${LAMPS#* }"
-    if [ "$1" -le 2 ]; then a="$(turned_over "$a")"; else b="$(turned_over "$b")"; fi
-    LAMPS="$a $b"
-}
 
 # A point of the client area off every button (with a margin), so a click there changes
 # nothing: on the picture, the indicators, the labels or the bare window.
@@ -207,8 +194,7 @@ main() {
         fail "the window appears"
     fi
     xsession_stop
-    echo "$passed passed, $failed failed (seed $SEED)"
-    [ "$failed" -eq 0 ]
+    check_summary
 }
 
 main
