@@ -7,11 +7,9 @@ set -uo pipefail
 
 program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
-# Under the sanitizer build: libdbus keeps an allocation past exit that is not ours.
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 
 xsession_start || exit 1

@@ -11,14 +11,9 @@ set -uo pipefail
 program="$(realpath "${1:?usage: $0 PROGRAM DENSITY_CHECK}")"
 density_check="$(realpath "${2:?usage: $0 PROGRAM DENSITY_CHECK}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
-# shellcheck source=../../scripts/program_driver.sh
-source "$here/../../scripts/program_driver.sh"
-# shellcheck source=../../scripts/check_report.sh
-source "$here/../../scripts/check_report.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_WAYLAND_DECORATION
 WAIT=15
 readonly OUTPUT_WIDTH=1000 OUTPUT_HEIGHT=676 BACKGROUND=204080 # a blue
@@ -146,12 +141,7 @@ check_sigterm() {
 }
 
 main() {
-    if ! xsession_start; then
-        fail "private X server and window manager start"
-        check_summary
-        exit 1
-    fi
-    SHOT="$XSESSION_DIR/shot.png"
+    real_window_session
     if start_weston; then
         pass "weston runs on its own socket"
         check_first_run

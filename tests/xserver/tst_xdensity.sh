@@ -9,14 +9,9 @@ set -uo pipefail
 program="$(realpath "${1:?usage: $0 PROGRAM DENSITY_CHECK}")"
 density_check="$(realpath "${2:?usage: $0 PROGRAM DENSITY_CHECK}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
-# shellcheck source=../../scripts/program_driver.sh
-source "$here/../../scripts/program_driver.sh"
-# shellcheck source=../../scripts/check_report.sh
-source "$here/../../scripts/check_report.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The density comes from the X resources alone, as on a desktop set to that scaling.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 unset QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
@@ -69,12 +64,7 @@ check_density() { # DPI FACTOR
 }
 
 main() {
-    if ! xsession_start; then
-        fail "private X server and window manager start"
-        check_summary
-        exit 1
-    fi
-    SHOT="$XSESSION_DIR/shot.png"
+    real_window_session
     check_density 96 1
     check_density 120 1.25
     check_density 144 1.5

@@ -7,15 +7,10 @@ set -uo pipefail
 
 program="$(realpath "${1:?usage: $0 PROGRAM}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
-# shellcheck source=../../scripts/program_driver.sh
-source "$here/../../scripts/program_driver.sh"
-# shellcheck source=../../scripts/check_report.sh
-source "$here/../../scripts/check_report.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
 XSESSION_XVFB_ARGS="-r" # a held key does not repeat
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 WAIT=10
 readonly CLIENT_W=600 CLIENT_H=400 BAR=20 # a client area smaller than the content; room for a bar
@@ -56,12 +51,7 @@ check_keyboard_reach() {
 }
 
 main() {
-    if ! xsession_start; then
-        fail "private X server and window manager start"
-        check_summary
-        exit 1
-    fi
-    SHOT="$XSESSION_DIR/shot.png"
+    real_window_session
     if program_start "$program" -reverse; then
         pass "window shows with -reverse, framed and active"
         xdotool windowsize "$PROGRAM_WINDOW" $CLIENT_W $CLIENT_H

@@ -12,17 +12,11 @@ set -uo pipefail
 
 program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
-# shellcheck source=../../scripts/program_driver.sh
-source "$here/../../scripts/program_driver.sh"
-# shellcheck source=../../scripts/check_report.sh
-source "$here/../../scripts/check_report.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
 # Deterministic keyboard: a held key does not repeat however slowly this machine runs.
 XSESSION_XVFB_ARGS="-r"
-# Under the sanitizer build: libdbus keeps an allocation past exit that is not ours.
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # A desktop session, as a user has it; nothing that would pick another platform.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
@@ -260,12 +254,7 @@ check_without_display() { # NAME DISPLAY-OR-EMPTY
 # ---------------------------------------------------------------------------------------
 
 main() {
-    if ! xsession_start; then
-        fail "private X server and window manager start"
-        check_summary
-        exit 1
-    fi
-    SHOT="$XSESSION_DIR/shot.png"
+    real_window_session
     if ! program_start "$program"; then
         fail "window shows, framed and active" "stderr: $(tr '\n' ' ' <"$PROGRAM_ERR")"
     else

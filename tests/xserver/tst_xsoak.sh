@@ -12,15 +12,10 @@ set -uo pipefail
 program="$(realpath "${1:?usage: $0 PATH-TO-schakelingen [sanitized]}")"
 sanitized="${2:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../../scripts/xsession.sh
-source "$here/../../scripts/xsession.sh"
-# shellcheck source=../../scripts/program_driver.sh
-source "$here/../../scripts/program_driver.sh"
-# shellcheck source=../../scripts/check_report.sh
-source "$here/../../scripts/check_report.sh"
+# shellcheck source=real_window.sh
+source "$here/real_window.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-export LSAN_OPTIONS="suppressions=$here/../sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 XSESSION_XVFB_ARGS="-r"
 
 SEED="${SCHAKEL_XSOAK_SEED:-4711}"

@@ -1,0 +1,25 @@
+# shellcheck shell=bash
+# What every test of the real window starts from: the private X session, the driver of
+# the program and the check reporting, all from scripts/, and the sanitizer build's
+# suppressions (libdbus keeps an allocation past exit that is not ours). Source first.
+real_window_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+real_window_scripts="$real_window_tests/../scripts"
+# shellcheck source=../../scripts/xsession.sh
+source "$real_window_scripts/xsession.sh"
+# shellcheck source=../../scripts/program_driver.sh
+source "$real_window_scripts/program_driver.sh"
+# shellcheck source=../../scripts/check_report.sh
+source "$real_window_scripts/check_report.sh"
+
+export LSAN_OPTIONS="suppressions=$real_window_tests/sanitizer/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# Starts the private X session and sets SHOT to the screenshot file in it; when the
+# session does not start, reports so and ends the run.
+real_window_session() {
+    if ! xsession_start; then
+        fail "private X server and window manager start"
+        check_summary
+        exit 1
+    fi
+    SHOT="$XSESSION_DIR/shot.png"
+}
