@@ -103,6 +103,16 @@ capture_client() { import -silent -window "$PROGRAM_WINDOW" "$1"; }
 # Whether the program's window has a client area of WIDTH x HEIGHT.
 window_has_size() { [ "$(window_size "$PROGRAM_WINDOW")" = "$1 $2" ]; }
 
+# Whether the window manager has maximised the program's window both ways and its client
+# area has grown beyond MIN-WIDTH x MIN-HEIGHT.
+window_is_maximised() { # MIN-WIDTH MIN-HEIGHT
+    local state w h
+    state="$(xprop -id "$PROGRAM_WINDOW" _NET_WM_STATE)"
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || return 1
+    read -r w h < <(window_size "$PROGRAM_WINDOW")
+    [ "$w" -gt "$1" ] && [ "$h" -gt "$2" ]
+}
+
 # The colour at pixel X, Y of the screenshot in SHOT, as RRGGBB.
 shot_pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 

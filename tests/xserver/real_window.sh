@@ -23,3 +23,12 @@ real_window_session() {
     fi
     SHOT="$XSESSION_DIR/shot.png"
 }
+
+# Passes the check NAME when the program ends within WAIT seconds with exit code 0.
+expect_exit_0() { # NAME
+    if program_wait_exit "$WAIT" && [ "$PROGRAM_EXIT" = 0 ]; then
+        pass "$1"
+    else
+        fail "$1" "exit: $PROGRAM_EXIT; stderr: $(tail -n 3 "$PROGRAM_ERR" | tr '\n' ' ')"
+    fi
+}

@@ -99,14 +99,6 @@ shows_after_click() {
     capture_output && [ "$(shot_pixel $((CLIENT_X + 695)) $((CLIENT_Y + 205))) $(shot_pixel $((CLIENT_X + 318)) $((CLIENT_Y + 155)))" = "FFFF00 FF0000" ]
 }
 
-expect_exit_0() { # NAME
-    if program_wait_exit "$WAIT" && [ "$PROGRAM_EXIT" = 0 ]; then
-        pass "$1 ends the program with exit code 0"
-    else
-        fail "$1 ends the program with exit code 0" "exit: $PROGRAM_EXIT; stderr: $(tail -n 3 "$PROGRAM_ERR" | tr '\n' ' ')"
-    fi
-}
-
 check_first_run() {
     launch_on_wayland
     if ! xsession_poll "$WAIT" find_client_area; then
@@ -127,14 +119,14 @@ check_first_run() {
     # The title bar's close button, drawn by Qt at its right end: its cross is centred 17
     # pixels in from the window's right edge, 15 down from its top.
     pointer_to $((999 - 17 - CLIENT_X)) $((15 - CLIENT_Y)) && xdotool click 1
-    expect_exit_0 "the title bar's close button"
+    expect_exit_0 "the title bar's close button ends the program with exit code 0"
 }
 
 check_sigterm() {
     launch_on_wayland
     if xsession_poll "$WAIT" find_client_area; then
         kill -TERM "$PROGRAM_PID"
-        expect_exit_0 "SIGTERM"
+        expect_exit_0 "SIGTERM ends the program with exit code 0"
     else
         fail "second start on Wayland" "stderr: $(tr '\n' ' ' <"$PROGRAM_ERR")"
     fi

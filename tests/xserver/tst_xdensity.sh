@@ -25,14 +25,6 @@ frame_geometry() { # prints "X,Y WIDTHxHEIGHT" of the program window's frame
     echo "$x,$y ${w}x$h"
 }
 
-is_maximised() {
-    local state w h
-    state="$(xprop -id "$PROGRAM_WINDOW" _NET_WM_STATE)"
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || return 1
-    read -r w h < <(window_size "$PROGRAM_WINDOW")
-    [ "$w" -gt 1800 ] && [ "$h" -gt 1100 ]
-}
-
 # The content checked on a fresh screenshot; a repaint may still be on its way.
 content_passes() { # FACTOR
     capture_client "$SHOT" && "$density_check" "$SHOT" "$1" >"$XSESSION_DIR/check.out"
@@ -48,7 +40,7 @@ check_density() { # DPI FACTOR
     verdict_equal "at $dpi dpi (factor $factor): frame at 521,288, 999x675 device pixels" \
         "$(frame_geometry)" "521,288 999x675"
     wmctrl -i -r "$PROGRAM_WINDOW" -b add,maximized_vert,maximized_horz
-    if ! xsession_poll "$WAIT" is_maximised; then
+    if ! xsession_poll "$WAIT" window_is_maximised 1800 1100; then
         fail "at $dpi dpi: window maximised"
     elif xsession_poll "$WAIT" content_passes "$factor"; then
         pass "at $dpi dpi: maximised, all the content shows; outlines closed, indicators on their wires, $(tail -n 1 "$XSESSION_DIR/check.out")"
@@ -56,11 +48,7 @@ check_density() { # DPI FACTOR
         fail "at $dpi dpi: maximised content" "$(tr '\n' ';' <"$XSESSION_DIR/check.out")"
     fi
     kill -TERM "$PROGRAM_PID"
-    if program_wait_exit "$WAIT" && [ "$PROGRAM_EXIT" = 0 ]; then
-        pass "at $dpi dpi: SIGTERM ends the program with exit code 0"
-    else
-        fail "at $dpi dpi: SIGTERM ends the program with exit code 0" "exit: $PROGRAM_EXIT"
-    fi
+    expect_exit_0 "at $dpi dpi: SIGTERM ends the program with exit code 0"
 }
 
 main() {

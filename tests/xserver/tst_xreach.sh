@@ -62,7 +62,7 @@ main() {
             fail "window resized to a client area of ${CLIENT_W}x$CLIENT_H"
         fi
         kill -TERM "$PROGRAM_PID"
-        if program_wait_exit "$WAIT" && [ "$PROGRAM_EXIT" = 0 ]; then pass "SIGTERM: exit code 0"; else fail "SIGTERM: exit code 0" "exit: $PROGRAM_EXIT"; fi
+        expect_exit_0 "SIGTERM: exit code 0"
     else
         fail "window shows with -reverse" "stderr: $(tr '\n' ' ' <"$PROGRAM_ERR")"
     fi

@@ -207,18 +207,10 @@ check_scrolling() {
     SCROLL_X=0 SCROLL_Y=0
 }
 
-is_maximised() {
-    local state cw ch
-    state="$(xprop -id "$PROGRAM_WINDOW" _NET_WM_STATE)"
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || return 1
-    read -r cw ch < <(window_size "$PROGRAM_WINDOW")
-    [ "$cw" -gt 1500 ] && [ "$ch" -gt 1000 ]
-}
-
 check_maximised() {
     local cw ch
     wmctrl -i -r "$PROGRAM_WINDOW" -b add,maximized_vert,maximized_horz
-    verdict "window maximised by the window manager" xsession_poll "$WAIT" is_maximised
+    verdict "window maximised by the window manager" xsession_poll "$WAIT" window_is_maximised 1500 1000
     read -r cw ch < <(window_size "$PROGRAM_WINDOW")
     expect_window "maximised (${cw}x$ch): lamps and focused button where they were"
     verdict_equal "maximised: the extra room shows the window colour, no scroll bars" \
@@ -229,11 +221,7 @@ check_close() { # NAME COMMAND...
     local name="$1"
     shift
     "$@"
-    if program_wait_exit "$WAIT" && [ "$PROGRAM_EXIT" = 0 ]; then
-        pass "$name ends the program with exit code 0"
-    else
-        fail "$name ends the program with exit code 0" "exit: $PROGRAM_EXIT; stderr: $(tail -n 3 "$PROGRAM_ERR" | tr '\n' ' ')"
-    fi
+    expect_exit_0 "$name ends the program with exit code 0"
 }
 
 check_without_display() { # NAME DISPLAY-OR-EMPTY
