@@ -157,6 +157,12 @@ int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {
     qtArgc = argc; // Qt keeps a reference to it for the application's life
     TFont::UseOnlyBuiltInFont();
     TApplication application(qtArgc, argv);
+    const int exitCode = RunEntryRoutine(entryRoutine);
+    application.ExitBeforeWaylandTeardown(exitCode);
+    return exitCode;
+}
+
+int TApplication::RunEntryRoutine(void (*entryRoutine)()) {
     try {
         entryRoutine();
     } catch (...) {
@@ -170,6 +176,23 @@ int TApplication::Start(int argc, char **argv, void (*entryRoutine)()) {
         return 1;
     }
     return 0;
+}
+
+// Qt 6.4's Wayland plugin can hang for good while the application object goes: the
+// display's destructor waits for its event thread, and that thread waits in
+// wl_display_read_events for a read no other thread completes. A bare QApplication with
+// one QWidget, closed from its title bar, hangs the same way, with either event loop.
+// Once the loop has returned and the windows and our own objects are gone, nothing is
+// left to save, so on Wayland the process ends here with its exit code and the
+// compositor drops the connection. The application object is not destroyed.
+void TApplication::ExitBeforeWaylandTeardown(int exitCode) {
+    if (!platformName().startsWith(QLatin1String("wayland")))
+        return;
+    forms_.clear();
+    // The signal watch's destructor keeps a late signal from turning exit code 0 into a kill.
+    qDeleteAll(findChildren<TSignalWatch *>(Qt::FindDirectChildrenOnly));
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

@@ -63,6 +63,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    static int RunEntryRoutine(void (*entryRoutine)());
+    // Ends the process where tearing the platform down could hang; returns elsewhere.
+    void ExitBeforeWaylandTeardown(int exitCode);
     void AdoptForm(std::unique_ptr<TForm> form);
 
     QString title_;
