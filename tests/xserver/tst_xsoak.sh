@@ -83,10 +83,14 @@ pointer_round() {
 
 lamps_shown() { [ "$(lamp_colours "$SHOT")" = "$LAMPS" ]; }
 
+# After one checkpoint has failed the count is out of step with the window, so later ones
+# take a single look instead of waiting: a failure ends as a failure with its summary.
+CHECKPOINT_WAIT="$WAIT"
 checkpoint() { # ROUND
-    if xsession_poll "$WAIT" lamps_shown; then
+    if xsession_poll "$CHECKPOINT_WAIT" lamps_shown; then
         return 0
     fi
+    CHECKPOINT_WAIT=0
     fail "round $1: the lamps show what the clicks made them" "expected $LAMPS, shown $(lamp_colours "$SHOT")"
     return 1
 }
