@@ -207,10 +207,15 @@ check_scrolling() {
     SCROLL_X=0 SCROLL_Y=0
 }
 
+extra_room_painted() { capture_client "$SHOT" && [ "$(shot_pixel 1200 700)" = "$BUTTON_FACE" ]; }
+
 check_maximised() {
     local cw ch
     wmctrl -i -r "$PROGRAM_WINDOW" -b add,maximized_vert,maximized_horz
     verdict "window maximised by the window manager" xsession_poll "$WAIT" window_is_maximised 1500 1000
+    # A capture taken between the resize and Qt's repaint shows stale pixels, on which
+    # the focus-ring finder is slow; read the window only once the new room is painted.
+    xsession_poll "$WAIT" extra_room_painted
     read -r cw ch < <(window_size "$PROGRAM_WINDOW")
     expect_window "maximised (${cw}x$ch): lamps and focused button where they were"
     verdict_equal "maximised: the extra room shows the window colour, no scroll bars" \
