@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry routine: bring up the application, create the main window, run, end.
 #include "BuiltInAssets.h"
 #include "TApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork and the window font built into the executable as Qt resources.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit model: logic levels, the two-input NAND gate and the one state record
 // that holds every switch position and gate output of both lighting circuits.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # One line per check for the test scripts that drive the real program or check the
 # package: "ok   NAME" or "FAIL NAME -- why", counted; check_summary prints "N passed,

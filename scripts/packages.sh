@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the project needs, and the one function that makes sure they are
 # there. Sourced by the run, test, benchmark and package commands, which read the lists.
 # shellcheck shell=bash disable=SC2034

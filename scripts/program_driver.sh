@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Runs the program inside the private X session of xsession.sh and drives it the way a
 # user does: the real pointer and keyboard (XTEST, through xdotool), screenshots

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A private X session for tests and screenshots: Xvfb plus the openbox window manager,
 # needing no display of the caller. Source this file, then

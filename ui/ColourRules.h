@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window shows the circuit: one colour (or caption, or word for a screen reader)
 // per level, for each kind of indicator. Nothing here is read back from a control.
 #pragma once

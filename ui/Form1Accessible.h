@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the main window's controls, beside the layout: the
 // role and name of each control that it finds. Controls not listed stay unnamed.
 #pragma once

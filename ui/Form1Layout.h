@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as data: the window's stored properties and its 27 controls
 // in creation order, each with the properties the layout stores for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: both lighting circuits over their schematic, five switch buttons and
 // the indicators that show every switch, gate output and lamp.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A notice for screen readers about something that changed away from the focus: a
 // reader speaks a notification when it is shown, whichever object has the focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: created before the entry routine runs, it owns the forms,
 // runs the message loop and shows the error box for anything a handler throws.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that is a window of its own: caption, font colour, Tab order and a click
 // event. Qt's button tracks the left mouse button (pressed while held over it, a click
 // when let go over it) and moves the focus on Tab and the arrows. Ours are the drawing,

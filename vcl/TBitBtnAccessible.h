@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A button as a screen reader sees it: the role the button is given (a check box is
 // checkable and tells whether it is checked), and one action that clicks it.
 #pragma once

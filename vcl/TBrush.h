@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fill of a shape. A change of colour tells the owner, which repaints itself.
 #pragma once
 

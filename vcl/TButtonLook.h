@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic, unthemed push-button drawing: a pure function of the button's state, the
 // scheme's colours and its caption. Frames are data: a list of rings, outermost first.
 #pragma once

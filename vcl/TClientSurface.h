@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area's content: fills itself with the window colour, then paints the
 // form's controls that are not windows, in creation order, each clipped to its own
 // rectangle. The buttons are child widgets of it and so lie above all of that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area as a screen reader sees it: the buttons, which are widgets, then the
 // painted controls that have a name, in creation order, then the surface's notice.
 #pragma once

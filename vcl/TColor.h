@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the layout and the handlers name them: 0x00BBGGRR for a plain colour,
 // 0x80000000 + n for system colour n of the desktop's colour scheme.
 #pragma once

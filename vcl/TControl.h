@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control that is not a window of its own (picture, shape, label): the form paints it
 // in creation order, clipped to its rectangle, and a change repaints only that rectangle.
 #pragma once

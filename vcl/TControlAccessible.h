@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader sees of a control that is not a window: its role, name and
 // description, its rectangle on the screen, and whether its surface is shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pixels of a control land in device pixels at a density factor above 1, for
 // the controls that draw their own pixels (picture, shapes): pixel p starts at device
 // pixel round(p * factor) and is ceil(factor) wide. The step from one pixel to the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window's outer frame placed and sized in device pixels. Qt places windows
 // in logical pixels, which at a scale factor above 1 cannot reach every device pixel (at
 // 2, no odd one); the stored outer bounds are device pixels, so they go to the platform

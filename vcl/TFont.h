@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control's font as the layout stores it: a face name, a height in pixels (negative:
 // the character height without internal leading) and a colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sizeable top-level window with a caption, an icon and a stored outer position and
 // size. Its client area scrolls when it is smaller than the content; the content is a
 // TClientSurface that holds the controls. The focus moves along Qt's focus chain (the

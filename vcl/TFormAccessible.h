@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form as a screen reader sees it: a window, called by its caption, holding the
 // client area and the scroll bars.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture at its own size from the control's corner, clipped to the control, with the
 // colour of its bottom-left pixel left undrawn so the window shows through.
 //

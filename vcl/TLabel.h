@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of text on an opaque background, sized to its caption.
 #pragma once
 

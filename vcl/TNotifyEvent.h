@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events and the one place that raises them. What a handler throws stops there: it goes
 // to the handler the application installs (its error box), and the program goes on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Root of the form controls, so that every event can name the object that raised it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangle or circle with a one-pixel black outline and a solid fill.
 #pragma once
 

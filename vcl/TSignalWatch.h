@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns SIGTERM, SIGHUP and SIGINT (the end of the session, a kill, Ctrl+C) into a call
 // on the GUI thread, so the loop can end cleanly with exit code 0. The handler raises a
 // flag and, where the descriptor limit leaves one to spare, a counter the event loop

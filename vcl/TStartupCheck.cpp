@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStartupCheck.h"
 
 #include "TX11Display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program checks before and while Qt starts, so that a start that cannot work
 // ends with exit code 1 and one line that names the real cause, never a hang or a core.
 #pragma once

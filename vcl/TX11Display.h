@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only X11-specific code of the layer; it does nothing on other platforms.
 //
 // Start-up: whether a server listens, to tell start-up failures apart (no X protocol).

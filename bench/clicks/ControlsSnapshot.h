@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's changeable controls show at one moment: the fill of every shape and
 // the caption and caption colour of every button, each with its rectangle.
 #pragma once

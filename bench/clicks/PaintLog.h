@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records every paint event that any widget of the application gets: how many there
 // were and how many pixels they asked to repaint, per widget.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one click inside the program, on Qt's offscreen platform: the handler,
 // the repaint that follows when the event loop next runs, and how many pixels that
 // repaint covers against the area of the controls that the click changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table that every benchmark prints into: a row per figure with the program's
 // value, what it is compared with, their ratio, the target and whether it was met. The
 // rows are Markdown, so the printed table pastes into a README as it is.

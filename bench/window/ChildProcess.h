@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program started for measuring: spawned directly, with no shell in between, so the
 // moment just before exec is known; stopped with SIGTERM (SIGKILL if it lingers) at the
 // latest when the object goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What /proc tells of a running process at one moment: its memory, the CPU time it has
 // used and how often its threads went to sleep and woke.
 #pragma once

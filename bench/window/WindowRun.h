@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of a windowed program in the X server: start it, time it to its window being
 // viewable and to its first frame drawn, let it settle, read its memory, leave it alone for the idle period
 // and read what it did meanwhile, then stop it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the X server for a new top-level window with a given WM_NAME and WM_CLASS and
 // tells the moment it becomes viewable (mapped, with every ancestor, the window
 // manager's frame included, mapped too) and the moment its first frame is drawn: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program and the bare Qt window alternately in the X server of $DISPLAY and
 // prints, pair by pair and then as medians, their start-up, memory and idle cost.
 //

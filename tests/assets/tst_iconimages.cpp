@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icons the program shows are built from the artwork's rows; they are the images Qt
 // reads from the committed .ico files, pixel for pixel, clear where those are clear.
 #include "BuiltInAssets.h"

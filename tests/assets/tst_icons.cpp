@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two icons: the committed files are what make_icons writes now, each holds the one
 // image the program promises in a layout every .ico reader accepts, and Qt decodes the
 // built-in resources to exactly the drawn rows.

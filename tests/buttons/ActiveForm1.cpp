@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActiveForm1.h"
 #include "ShownWindow.h"
 #include "WindowActivation.h"

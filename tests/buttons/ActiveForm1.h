@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program builds it, shown and active, with every click of its
 // switch buttons logged by button number before the window's own handler runs.
 #pragma once

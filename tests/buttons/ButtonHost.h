@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window with two switch buttons and a second window to switch to: enough to
 // bring one button into each of its four states by real focus, key and mouse input.
 #pragma once

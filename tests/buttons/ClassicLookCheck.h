@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a 20x20 switch button must look like in the classic unthemed drawing: one
 // reference picture per state and caption, pixel for pixel, under a fixed colour scheme,
 // compared with a grab of the button as Qt's own widget tests compare with reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows a top-level window and makes it the active one, as a click on it would.
 #pragma once
 

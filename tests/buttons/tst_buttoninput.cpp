@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus, keys and the mouse on the main window's switch buttons: which button has the
 // focus and which clicks arrive after each sequence, from the window's first activation.
 #include "ActiveForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch button's classic drawing against its reference pictures, in each of its
 // four states and with either caption, each state reached by real focus, key and mouse
 // input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit model: the NAND gate, both circuits gate by gate, and the operations on
 // the one state record.
 #include "CircuitState.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # What the package tests share: the check reporting (verdict NAME COMMAND..., same,
 # silent, check_summary) and two readers of the package's files.

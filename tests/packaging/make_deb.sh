@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_deb.sh CPACK-CONFIG OUT-DIR: builds the Debian package into OUT-DIR, leaving it
 # the only .deb there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_stage.sh BUILD-DIR STAGE-DIR: installs the build, stripped, with prefix /usr
 # into STAGE-DIR as a package would put it on a system, after emptying STAGE-DIR.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon as installed in the hicolor theme. The 32x32 image is the
 // artwork itself; the whole multiples show each of its pixels as a hard-edged square,
 // and 16 and 48 show what covering those squares with fewer or more pixels gives.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package's control fields and files: what apt and the desktop rely on.
 # Usage: tst_pkg_contents.sh DEB-DIR SOURCE-DIR BUILD-DIR
 set -uo pipefail

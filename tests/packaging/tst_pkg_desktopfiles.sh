@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry, the AppStream metainfo and the manual page as installed into a
 # staged tree, checked by the tools a desktop and a distribution check them with.
 # Usage: tst_pkg_desktopfiles.sh STAGE-DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program installed into a staged tree, started as the desktop's menu starts it:
 # by the Exec line of its desktop entry, found on PATH, in a private X server with a
 # window manager. Its window must carry the class the entry promises and an icon, the

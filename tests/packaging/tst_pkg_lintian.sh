@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian on the Debian package: no error, and every warning it still gives explained
 # in the README. Usage: tst_pkg_lintian.sh DEB-DIR README
 set -uo pipefail

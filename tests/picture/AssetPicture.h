@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed schematic picture as the tests read it: its grey levels and pure white.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture as rectangles: the built-in drawing is the schematic its geometry draws,
 // and at any density the one-pixel line art keeps one width along each line, without
 // gaps, as a teacher at 125 % or 150 % sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic as the window shows it, read back as a circuit: from the window's own
 // pixels, the gate boxes, the lines between them and the indicators on those lines,
 // without any table of where the picture draws what. The picture is right when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed picture is the one the generator draws from the geometry, stored as the
 // kind of image the window's transparency relies on.
 #include "AssetPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window shows the schematic picture: at its own size from client pixel
 // (100, 25), cut off at the picture control's edges, with its white left undrawn so the
 // window colour shows, under the indicators that must land on its wires. The transparent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five switch buttons as the test expects them to behave, worked out only from the
 // input it sent and the button rules: which button has the focus, which one is held
 // down, and how many clicks each one received. It never looks at the program.

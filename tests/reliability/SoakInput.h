@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded stream of the input a class of learners gives the window: mouse presses,
 // releases, moves and double clicks anywhere, keys held, repeated and combined, window
 // switches, resizing and scrolling. The same seed always gives the same stream.

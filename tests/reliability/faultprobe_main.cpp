@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program built on the same application object as the real one, whose start-up goes
 // wrong in the way its first argument names. The fault tests run it as a child process.
 // A timer reports every modal box on stdout and presses its OK button, so nothing waits

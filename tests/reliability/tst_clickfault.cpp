@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error raised inside a click handler: the program shows the error box, takes no
 // other input while it is open, and after OK goes on with the display in step.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends when something outside the click handlers goes wrong: a main
 // window that cannot be built, no display to open, the session's end signals. Each
 // case runs a real executable as a child process and looks only at what a user or the

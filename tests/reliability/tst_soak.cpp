@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random soak of the real main window: tens of thousands of mouse, keyboard and
 // window events, and after every one the display must still show the colour rules
 // applied to the switch positions the test itself counted from what it sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader would be told, one line per accessibility event, in order. While
 // a log exists Qt's accessibility is on, as when an assistive technology starts, and
 // the log takes every update in place of the platform. One log at a time.

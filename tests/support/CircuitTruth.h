@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two circuits as truth tables, written down by hand from the NAND wiring, so that
 // no check reads the model's or the window's own gate values. The one copy for every
 // test folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's content must look like at any density factor, checked on an image of
 // it in device pixels (the content's top-left corner at the image's, unscrolled): every
 // shape outline closed, every indicator on its wire, every wire unbroken and all of them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window must show for given switch positions, worked out from the circuits'
 // truth tables and the colour rules alone, so that a check never reads the program's
 // own gate values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
 
 #include "Form1Layout.h"

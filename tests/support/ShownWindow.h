@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as every test folder sees it: the window as the application creates
 // it, its shapes and switch buttons in number order as the layout table lists them, and
 // a readout of everything it shows in the form of the expected display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main function of a test that shows the window: it registers the built-in
 // resources first, as the program's entry routine does, then runs the test.
 #pragma once

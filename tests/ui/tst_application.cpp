@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title rule, the error text rule, creating the main
 // window, the show command and the end of the message loop.
 #include "BuiltInAssets.h"

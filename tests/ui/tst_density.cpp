@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shown window at the density factor this test runs at (QT_SCALE_FACTOR; CTest runs
 // it at 1, 1.25, 1.5, 1.75 and 2): the frame keeps its place and size in device pixels
 // while the content scales as a whole, every outline closed, every indicator on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the main window, read through Qt's accessibility
 // interfaces as the bridge to a reader reads them: the switches as check boxes, the
 // gates, lamps and labels as named children of the client area, and what one click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click shows: every indicator and button against the circuits' gate tables,
 // nothing of the other circuit touched, and only what changed repainted.
 #include "ShownWindow.h"

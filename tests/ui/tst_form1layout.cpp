@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built from its layout: where every control is, how they cover one
 // another, how the window scrolls, and the look of shapes and labels.
 #include "ShownWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed texts drawn from ink prepared at build time are what Qt draws live
 // with the built-in font, pixel for pixel and in every colour they are shown in, with
 // the same extent; at any other density factor the text is drawn live.

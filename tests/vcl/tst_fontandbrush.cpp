@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control's font and brush tell their control when they change; a copy of one is a
 // plain value that tells nobody, and outlives the control it was copied from.
 #include "TBitBtn.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program read through AT-SPI, as a screen reader reads it.
 
 Run inside a private X session and a private session bus (tst_atspi.sh sets both up):

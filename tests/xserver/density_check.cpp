@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a screenshot of the window's client area, its content unscrolled, against what
 // the content must look like at a density factor: the shapes, the buttons, the labels
 // and the picture's wires in place. Usage: density_check SHOT.png FACTOR

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the memcheck reports in a valgrind log that point at this program's own code.
 
 Usage: memcheck_ours.py LOG SOURCE-ROOT

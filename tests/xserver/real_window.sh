@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # What every test of the real window starts from: the private X session, the driver of
 # the program and the check reporting, all from scripts/, and the sanitizer build's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a screen reader reads it, through AT-SPI: a private X session, a
 # private session bus on which the accessibility bus and its registry start on demand,
 # and Qt's bridge to it turned on. Needs no display, no session and no settings of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program under hostile resource limits, bad settings and broken displays, in a
 # real X server. Each row of the table runs the real executable once and checks what an
 # operator sees: the exit code, that no signal ended it (so no core), the message on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program under valgrind's memcheck in a real X server: start, a click on every
 # switch button, close by the window manager. Passes when it ends with 0 and memcheck
 # reports nothing in our own code (invalid accesses, uninitialised values, lost blocks).

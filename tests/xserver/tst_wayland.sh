@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program under a real Wayland compositor: weston with its X11 backend inside
 # the private Xvfb, so that xdotool can drive the pointer. The program finds Wayland as a
 # desktop session gives it (WAYLAND_DISPLAY, XDG_SESSION_TYPE, no DISPLAY) and draws its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program at five screen densities for real: Xvfb and openbox with Xft.dpi set
 # through xrdb to 96, 120, 144, 168 and 192 (factors 1 to 2). At each the frame must take
 # its stored place and size in device pixels, and the content, maximised so that all of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every switch stays within reach under a real window manager (Xvfb and openbox): with
 # Qt's -reverse argument nothing is mirrored, and in a window smaller than the content
 # the keyboard brings the focused button into view. (Maximising: tst_xserver.)

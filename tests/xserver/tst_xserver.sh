@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program in a real X server under a real window manager, driven only from
 # outside: what only they can show. The frame and its placement, the properties the
 # desktop reads, the first focus the window manager's activation gives, the real pointer

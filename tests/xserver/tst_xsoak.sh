@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short soak of the real program in a real X server: a few thousand seeded random
 # pointer events, with the window minimised and restored, the focus given to another
 # client and back, and the window manager restarted on the way. At every checkpoint the

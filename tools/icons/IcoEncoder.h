@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns one icon design into the bytes of an .ico file that holds just that image.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One icon image as data: rows of symbols, each symbol standing for a colour, and the
 // colour depth it is stored at. The encoder turns it into .ico bytes; the tests decode
 // those bytes again and compare them with the rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One icon design drawn at a given square size, as straight (not premultiplied) RGBA.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_icons <outdir>: writes the program's two icons as .ico files into <outdir>.
 // Run through the regenerate_icons target; the results are committed in assets/.
 #include "IcoEncoder.h"

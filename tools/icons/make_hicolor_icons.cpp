@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_hicolor_icons <themedir> <name> <size>...: draws the application icon at each
 // size and writes it as <themedir>/<size>x<size>/apps/<name>.png, the layout of the
 // desktop's hicolor icon theme. Each size is drawn from the artwork itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compile-time cross-checks between the geometry tables: a typo that would leave a wire
 // short of its gate or a mark outside its box stops the build instead of the picture.
 #include "SchematicGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the schematic picture: the line drawing of both circuits that the main
 // window shows behind its indicators. Every dark pixel of the drawing follows from these
 // tables; DrawSchematic() (SchematicPicture.h) turns them into the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the schematic picture from its geometry (SchematicGeometry.h).
 #pragma once
 

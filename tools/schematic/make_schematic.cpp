@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the schematic picture, drawn from its geometry, to the PNG file it is given.
 // The build's regenerate_schematic target runs it into assets/schematic.png.
 #include "SchematicPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the schematic picture, drawn from its geometry, as C++ source: the rectangles of
 // each grey level, which the window paints instead of decoding an image. The build runs
 // it into the assets library; the file is never edited or committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window's fixed texts, rendered in the built-in font, as C++ source: for each
 // label caption of the layout and each switch caption, its extent and the rectangles of
 // its ink. The program draws them from these at density factor 1 without starting the
