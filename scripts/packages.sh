@@ -8,7 +8,8 @@
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-extra libfontconfig-dev libxcb1-dev)
 # python3-pyatspi, at-spi2-core, dbus-daemon: the program read through AT-SPI as a screen reader reads it.
 # x11-xserver-utils (xrdb): the density tests set Xft.dpi; weston, qt6-wayland: the Wayland test.
-TEST_PACKAGES=(xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils wmctrl valgrind weston qt6-wayland
+# xautomation (xte): the soak moves the pointer as a mouse does, through XTEST, not by warping it.
+TEST_PACKAGES=(xvfb xauth openbox xdotool xautomation imagemagick x11-utils x11-xserver-utils wmctrl valgrind weston qt6-wayland
                python3-pyatspi at-spi2-core dbus-daemon)
 # What the program needs to show its window: X11 is in Qt itself, Wayland is a plugin.
 RUN_PACKAGES=(qt6-wayland)

@@ -55,10 +55,13 @@ off_buttons_point() {
     echo "$x $y"
 }
 
-# One round of pointer events as one xdotool command (press and release, not xdotool's
-# click, which waits 100 ms after each): moves, clicks on the buttons
+# One round of pointer events as one xte command, all of it XTEST input as from a mouse:
+# moves, clicks on the buttons
 # (never the same button twice running, so no two clicks make a double click) and
-# clicks beside them.
+# clicks beside them. Not xdotool: its moves warp the pointer, which the server does at
+# once, while the window manager's click-to-focus grab holds a press and its release
+# back until it lets them through; a warp sent after the release then overtakes it and
+# the release lands beside the button, which rightly is no click.
 LAST_BUTTON=0
 pointer_round() {
     local ox oy commands=() i kind button point corner
@@ -70,16 +73,16 @@ pointer_round() {
             [ "$button" = "$LAST_BUTTON" ] && button=$((button % 5 + 1))
             LAST_BUTTON="$button"
             corner="${BUTTON_CORNERS[button - 1]}"
-            commands+=(mousemove $((ox + ${corner% *} + 3 + RANDOM % 14)) $((oy + ${corner#* } + 3 + RANDOM % 14))
-                mousedown 1 sleep 0.01 mouseup 1)
+            commands+=("mousemove $((ox + ${corner% *} + 3 + RANDOM % 14)) $((oy + ${corner#* } + 3 + RANDOM % 14))"
+                "mousedown 1" "usleep 10000" "mouseup 1")
             flip "$button"
         else
             point="$(off_buttons_point)"
-            commands+=(mousemove $((ox + ${point% *})) $((oy + ${point#* })))
-            [ "$kind" = 3 ] && commands+=(mousedown 1 sleep 0.01 mouseup 1) && LAST_BUTTON=0
+            commands+=("mousemove $((ox + ${point% *})) $((oy + ${point#* }))")
+            [ "$kind" = 3 ] && commands+=("mousedown 1" "usleep 10000" "mouseup 1") && LAST_BUTTON=0
         fi
     done
-    xdotool "${commands[@]}"
+    xte "${commands[@]}"
 }
 
 lamps_shown() { [ "$(lamp_colours "$SHOT")" = "$LAMPS" ]; }
