@@ -11,12 +11,6 @@ bool TAnnouncementAccessible::SetText(const QString &text) {
     return true;
 }
 
-QWindow *TAnnouncementAccessible::window() const { return surface_.window()->windowHandle(); }
-
-QAccessibleInterface *TAnnouncementAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(&surface_);
-}
-
 // No area of its own: nothing on the screen is the notice, and no point leads to it.
 QRect TAnnouncementAccessible::rect() const { return {surface_.mapToGlobal(QPoint(0, 0)), QSize(0, 0)}; }
 

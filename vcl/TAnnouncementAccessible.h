@@ -3,31 +3,26 @@
 // reader speaks a notification when it is shown, whichever object has the focus.
 #pragma once
 
-#include <QAccessibleInterface>
+#include "TSurfaceChildAccessible.h"
+
 #include <QString>
 
 class QWidget;
 
-class TAnnouncementAccessible : public QAccessibleInterface {
+class TAnnouncementAccessible : public TSurfaceChildAccessible {
 public:
     explicit TAnnouncementAccessible(QWidget &surface) : surface_(surface) {}
 
     // False when the notice already says `text`.
     bool SetText(const QString &text);
 
-    bool isValid() const override { return true; } // deleted together with its surface
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
+
+protected:
+    QWidget *Surface() const override { return &surface_; }
 
 private:
     QWidget &surface_;

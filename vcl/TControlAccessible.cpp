@@ -6,11 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-QWindow *TControlAccessible::window() const { return control_.Surface()->window()->windowHandle(); }
-
-QAccessibleInterface *TControlAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(control_.Surface());
-}
+QWidget *TControlAccessible::Surface() const { return control_.Surface(); }
 
 QString TControlAccessible::text(QAccessible::Text t) const {
     switch (t) {
