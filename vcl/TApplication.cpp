@@ -105,6 +105,15 @@ QString CurrentExceptionMessage() {
     }
 }
 
+// Qt's own default font would find no face, with only the built-in font known, and draw
+// boxes. Qt draws text of its own only in the error boxes and, on Wayland, in the title
+// bar it draws itself, so those get the built-in font, and only then: registering it
+// starts FreeType and costs about 1 MiB, which the main window, whose texts are drawn
+// ahead, does without.
+void GiveQtTheBuiltInFont() { QApplication::setFont(TFont::BuiltInDefault(QApplication::font())); }
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 } // namespace
 
 QString TitleFromExecutablePath(const QString &executablePath) {
@@ -130,8 +139,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(title_); // the desktop's name of the program (taskbar, WM_CLASS)
     setWindowIcon(QIcon(QPixmap::fromImage(IconImage(MainIcon))));
     setQuitOnLastWindowClosed(true);
-    // With no other font known, Qt's own default would find no face and draw boxes.
-    setFont(TFont::BuiltInDefault(font()));
+    if (OnWayland())
+        GiveQtTheBuiltInFont();
     new TSignalWatch(this, [this] { Terminate(); });
 }
 
@@ -171,6 +180,7 @@ int TApplication::RunEntryRoutine(void (*entryRoutine)()) {
                                  .arg(CurrentExceptionClass(), QFileInfo(applicationFilePath()).fileName(),
                                       ErrorBoxText(CurrentExceptionMessage()));
         WriteToStderr(QStringLiteral("Application Error: ") + text);
+        GiveQtTheBuiltInFont();
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
@@ -187,7 +197,7 @@ int TApplication::RunEntryRoutine(void (*entryRoutine)()) {
 // left to save, so on Wayland the process ends here with its exit code and the
 // compositor drops the connection. The application object is not destroyed.
 void TApplication::ExitBeforeWaylandTeardown(int exitCode) {
-    if (!platformName().startsWith(QLatin1String("wayland")))
+    if (!OnWayland())
         return;
     forms_.clear();
     // The signal watch's destructor keeps a late signal from turning exit code 0 into a kill.
@@ -226,6 +236,7 @@ void TApplication::HandleException() {
 
 void TApplication::ShowException(const QString &message) {
     const QPointer<QWidget> interrupted = activeWindow();
+    GiveQtTheBuiltInFont();
     QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok, mainForm_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -11,6 +11,7 @@
 #include "TApplication.h"
 #include "TForm.h"
 
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -39,7 +40,8 @@ public:
     }
 };
 
-// One line per box: "box|caption|icon|buttons|text", the text's line breaks as "\n".
+// One line per box: "box|caption|icon|buttons|face|text", the face being the one the
+// box's text is drawn in (empty where none was found) and the text's line breaks "\n".
 const char *IconName(QMessageBox::Icon icon) { return icon == QMessageBox::Critical ? "critical" : "other"; }
 
 void ReportAndCloseModalBoxes() {
@@ -51,8 +53,9 @@ void ReportAndCloseModalBoxes() {
             return;
         QString text = box->text();
         text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        std::printf("box|%s|%s|%d|%s\n", qPrintable(box->windowTitle()), IconName(box->icon()),
-                    int(box->buttons().size()), qPrintable(text));
+        std::printf("box|%s|%s|%d|%s|%s\n", qPrintable(box->windowTitle()), IconName(box->icon()),
+                    int(box->buttons().size()), qPrintable(QFontInfo(box->font()).family()),
+                    qPrintable(text));
         std::fflush(stdout);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kGenerousMs = 60000;
 
+// The face the font file built into the program names itself with.
+const QString kBuiltInFace = QStringLiteral("DejaVu Sans Condensed");
+
 // No child writes a core file, even when it fails the test by crashing; a descriptor
 // limit other than 0 is the child's ulimit -n. Under a limit the child starts with the
 // standard streams only, as from a desktop launcher: descriptors the test runner leaves
@@ -157,7 +160,8 @@ void TestProcessExit::windowThatCannotBeBuiltEndsWithApplicationError() {
     QCOMPARE(box.value(0), QStringLiteral("Application Error"));
     QCOMPARE(box.value(1), QStringLiteral("critical"));
     QCOMPARE(box.value(2), QStringLiteral("1"));
-    const QString text = box.value(3);
+    QCOMPARE(box.value(3), kBuiltInFace); // a face, not boxes, though fontconfig knows no font
+    const QString text = box.value(4);
     QVERIFY2(text.contains(QLatin1String("std::runtime_error")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("schakel_faultprobe")), qPrintable(text));
     QVERIFY2(text.endsWith(QLatin1String("Het venster kan niet worden opgebouwd.")), qPrintable(text));
@@ -173,7 +177,8 @@ void TestProcessExit::signalDuringStartupIsNotLost() {
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.boxes.size(), 1);
-    QCOMPARE(outcome.boxes.first(), QStringLiteral("schakel_faultprobe|critical|1|FormCreate faalt."));
+    QCOMPARE(outcome.boxes.first(),
+             QStringLiteral("schakel_faultprobe|critical|1|%1|FormCreate faalt.").arg(kBuiltInFace));
 }
 
 void TestProcessExit::noDisplayEndsWithMessageAndCodeOne_data() {
