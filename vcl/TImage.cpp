@@ -10,6 +10,12 @@
 
 namespace {
 
+// Whether two rectangles share a pixel. QRect::intersects is a library call, and this
+// test runs for every rectangle of the picture on every repaint.
+constexpr bool Overlap(const QRect &a, const QRect &b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 struct Run {
     int left;
     int right; // inclusive
@@ -138,7 +144,7 @@ void TImage::Paint(QPainter &painter) const {
         for (const ColourRects &colour : drawing_.colours) {
             const QColor fill = QColor::fromRgb(colour.colour);
             for (const QRect &rect : colour.rects)
-                if (rect.intersects(painted))
+                if (Overlap(rect, painted))
                     painter.fillRect(rect.translated(Left(), Top()), fill);
         }
     } else {
@@ -153,7 +159,7 @@ void TImage::PaintAtDeviceScale(QPainter &painter, const QRect &painted) const {
     for (const ColourRects &colour : drawing_.colours) {
         const QColor fill = QColor::fromRgb(colour.colour);
         for (const QRect &rect : colour.rects)
-            if (rect.intersects(painted))
+            if (Overlap(rect, painted))
                 painter.fillRect(grid.Cover(rect.translated(Left(), Top())), fill);
     }
 }
