@@ -10,20 +10,42 @@
 
 namespace {
 
+int Nearest(qreal units) { return int(std::lround(units)); }
+
 // The nearest logical point; Qt keeps its own idea of the window in these units.
 QPoint LogicalPoint(const QWindow &window, QPoint device) {
     const qreal ratio = window.devicePixelRatio();
-    return {int(std::lround(device.x() / ratio)), int(std::lround(device.y() / ratio))};
+    return {Nearest(device.x() / ratio), Nearest(device.y() / ratio)};
+}
+
+// Device pixels per unit of the platform window's geometry: 1 where Qt scales (X11), the
+// buffer scale where the platform does.
+qreal PlatformRatio(const QWindow &window) { return window.handle()->devicePixelRatio(); }
+
+QRect PlatformUnits(const QWindow &window, const QRect &device) {
+    const qreal ratio = PlatformRatio(window);
+    return {Nearest(device.x() / ratio), Nearest(device.y() / ratio), Nearest(device.width() / ratio),
+            Nearest(device.height() / ratio)};
+}
+
+QRect DeviceUnits(const QWindow &window, const QRect &platform) {
+    const qreal ratio = PlatformRatio(window);
+    return {Nearest(platform.x() * ratio), Nearest(platform.y() * ratio), Nearest(platform.width() * ratio),
+            Nearest(platform.height() * ratio)};
 }
 
 // The platform window's rectangle has the frame's corner as its corner once the window
 // is positioned by its frame, which setFramePosition() makes it.
 void SetPlatformGeometry(QWindow &window, QPoint frameCorner, QSize client) {
     window.setFramePosition(LogicalPoint(window, frameCorner));
-    window.handle()->setGeometry(QRect(frameCorner, client));
+    window.handle()->setGeometry(PlatformUnits(window, QRect(frameCorner, client)));
 }
 
 } // namespace
+
+QRect TDevicePlacement::Reachable(const QWindow &window, const QRect &outer) {
+    return window.handle() ? DeviceUnits(window, PlatformUnits(window, outer)) : outer;
+}
 
 bool TDevicePlacement::PlaceFrame(QWindow &window, const QRect &outer) {
     if (!window.handle())
@@ -50,7 +72,7 @@ void TDevicePlacement::FitToFrame(QWindow &window, const QRect &outer, const QMa
 }
 
 QRect TDevicePlacement::ClientGeometry(const QWindow &window) {
-    return window.handle() ? window.handle()->geometry() : QRect();
+    return window.handle() ? DeviceUnits(window, window.handle()->geometry()) : QRect();
 }
 
 QMargins TDevicePlacement::FrameMargins(const QWindow &window) {
@@ -58,5 +80,5 @@ QMargins TDevicePlacement::FrameMargins(const QWindow &window) {
         return {};
     if (TX11Display::Applies(window))
         return TX11Display::FrameExtents(window).value_or(QMargins());
-    return window.handle()->frameMargins();
+    return window.handle()->frameMargins() * PlatformRatio(window);
 }

@@ -2,7 +2,10 @@
 // A top-level window's outer frame placed and sized in device pixels. Qt places windows
 // in logical pixels, which at a scale factor above 1 cannot reach every device pixel (at
 // 2, no odd one); the stored outer bounds are device pixels, so they go to the platform
-// window directly.
+// window directly where it is placed in device pixels (X11). Where the platform scales
+// the window's buffer itself (a Wayland output's buffer scale), the platform window is
+// placed in the compositor's logical pixels: there the bounds become the nearest whole
+// ones, halves rounded up so that the window has no less room than stored.
 #pragma once
 
 #include <QMargins>
@@ -13,6 +16,11 @@ class QWindow;
 
 class TDevicePlacement {
 public:
+    // The outer bounds the platform window can take nearest to `outer`, in device
+    // pixels: `outer` itself where it is placed in device pixels. `outer` without a
+    // platform window.
+    static QRect Reachable(const QWindow &window, const QRect &outer);
+
     // As the window is shown: the frame's corner at outer's corner, and the client area
     // the whole outer size (the frame is not known yet). False where the window has no
     // platform window.

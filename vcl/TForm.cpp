@@ -101,7 +101,7 @@ void TForm::showEvent(QShowEvent *event) {
 // pixels (at factor 1 always) the window already stands where PlaceFrame would put it,
 // and asking again would only cost waits on the X server before the map.
 bool TForm::PlacedByQt() const {
-    return boundsBeforeWindow_ && TDevicePlacement::ClientGeometry(*windowHandle()) == outer_;
+    return boundsBeforeWindow_ && TDevicePlacement::ClientGeometry(*windowHandle()) == Reachable();
 }
 
 // Where there is no window manager, Qt sets the nearest logical bounds again as it shows
@@ -112,14 +112,19 @@ void TForm::setVisible(bool visible) {
         return;
     // The frame is asked for last: each question waits for the X server's answer.
     const QRect client = TDevicePlacement::ClientGeometry(*windowHandle());
-    if (placed_ && windowState() == Qt::WindowNoState && client != outer_ &&
-        client != outer_ - TDevicePlacement::FrameMargins(*windowHandle())) {
+    const QRect reachable = Reachable();
+    if (placed_ && windowState() == Qt::WindowNoState && client != reachable &&
+        client != reachable - TDevicePlacement::FrameMargins(*windowHandle())) {
         TDevicePlacement::PlaceFrame(*windowHandle(), outer_);
         frameFitted_ = false;
         FitOuterSizeToFrame();
     }
     TDevicePlacement::Shown(*windowHandle());
 }
+
+// Where the platform window cannot take every device pixel (a Wayland output's buffer
+// scale), the nearest bounds it can take stand for the stored ones.
+QRect TForm::Reachable() const { return TDevicePlacement::Reachable(*windowHandle(), outer_); }
 
 // Keys that no button took (none take the focus but buttons) do nothing here: the
 // scroll area would otherwise scroll on Page Up and the like.
@@ -149,7 +154,8 @@ void TForm::FitOuterSizeToFrame() {
     if (!frameFitted_ && !isVisible())
         return;
     const QMargins frame = TDevicePlacement::FrameMargins(*windowHandle());
-    const QSize wanted = frameFitted_ ? outer_.size().shrunkBy(frame) : outer_.size();
+    const QSize reachable = Reachable().size();
+    const QSize wanted = frameFitted_ ? reachable.shrunkBy(frame) : reachable;
     const QSize offBy = TDevicePlacement::ClientGeometry(*windowHandle()).size() - wanted;
     const int step = std::max(1, int(std::lround(devicePixelRatioF())));
     const bool ours = std::abs(offBy.width()) < step && std::abs(offBy.height()) < step;

@@ -26,7 +26,8 @@ public:
 
     // Outer frame position and size in device pixels, as the layout stores them: not
     // scaled with the content. Where the window manager frames the window, the client
-    // area is the outer size less the frame.
+    // area is the outer size less the frame. Where the platform sizes windows in whole
+    // logical pixels (a Wayland output's buffer scale), the frame takes the nearest size.
     void SetOuterBounds(int left, int top, int width, int height);
     QRect OuterBounds() const { return outer_; }
 
@@ -70,6 +71,7 @@ private:
     void AdoptControl(std::unique_ptr<TControl> control);
     void FitOuterSizeToFrame();
     bool PlacedByQt() const;
+    QRect Reachable() const;
 
     TClientSurface *surface_;
     TFont font_;
