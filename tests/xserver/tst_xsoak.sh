@@ -40,7 +40,10 @@ LAMPS="$LAMP_DARK $LAMP_DARK"
 SHOT=""
 
 # A point of the client area off every button (with a margin), so a click there changes
-# nothing: on the picture, the indicators, the labels or the bare window.
+# nothing: on the picture, the indicators, the labels or the bare window. Sets OFF_POINT
+# ("X Y"); not printed for a command substitution, whose subshell would draw from a
+# freshly seeded RANDOM and so make the run differ from the seed.
+OFF_POINT=""
 off_buttons_point() {
     local x y corner hit
     while :; do
@@ -52,19 +55,60 @@ off_buttons_point() {
         done
         [ -z "$hit" ] && break
     done
-    echo "$x $y"
+    OFF_POINT="$x $y"
 }
 
-# One round of pointer events as one xte command, all of it XTEST input as from a mouse:
-# moves, clicks on the buttons
-# (never the same button twice running, so no two clicks make a double click) and
-# clicks beside them. Not xdotool: its moves warp the pointer, which the server does at
-# once, while the window manager's click-to-focus grab holds a press and its release
+# The time of the last button press the program has taken, as it tells the window
+# manager (_NET_WM_USER_TIME, which a client sets on each press it receives; on the
+# window _NET_WM_USER_TIME_WINDOW names, if it has one).
+USER_TIME_WINDOW=""
+user_time() {
+    if [ -z "$USER_TIME_WINDOW" ]; then
+        USER_TIME_WINDOW="$(xprop -id "$PROGRAM_WINDOW" _NET_WM_USER_TIME_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*$')"
+        USER_TIME_WINDOW="${USER_TIME_WINDOW:-$PROGRAM_WINDOW}"
+    fi
+    xprop -id "$USER_TIME_WINDOW" -notype _NET_WM_USER_TIME 2>/dev/null
+}
+
+LAST_USER_TIME=""
+press_taken() {
+    local now
+    now="$(user_time)"
+    [ "$now" != "$LAST_USER_TIME" ] && LAST_USER_TIME="$now"
+}
+
+# Sends the xte COMMANDS, the last of them a press, and waits until the program has taken
+# that press. The window manager's click-to-focus grab holds every press in the client
+# area until it lets it through to the program; a release and the next press sent
+# meanwhile are held with it, and the X server then loses both (the program never sees
+# them, nor the window manager the second press). A hand holds a button for about a
+# tenth of a second; the soak presses for 10 ms, so it lets go only once the press has
+# arrived.
+# After a press that never arrived the later ones get one look each, so that a program
+# that takes no more presses ends as a failure, not at the CTest timeout.
+PRESSES=0
+PRESSES_LOST=0
+PRESS_WAIT="$WAIT"
+press() { # ROUND COMMAND...
+    local round="$1"
+    shift
+    xte "$@"
+    PRESSES=$((PRESSES + 1))
+    xsession_poll "$PRESS_WAIT" press_taken && return
+    PRESSES_LOST=$((PRESSES_LOST + 1))
+    [ "$PRESSES_LOST" = 1 ] && fail "round $round: every press reaches the program" "press $PRESSES did not arrive"
+    PRESS_WAIT=0
+}
+
+# One round of pointer events, all of it XTEST input as from a mouse: moves, clicks on
+# the buttons (never the same button twice running, so no two clicks make a double click)
+# and clicks beside them. Not xdotool: its moves warp the pointer, which the server does
+# at once, while the window manager's click-to-focus grab holds a press and its release
 # back until it lets them through; a warp sent after the release then overtakes it and
 # the release lands beside the button, which rightly is no click.
 LAST_BUTTON=0
-pointer_round() {
-    local ox oy commands=() i kind button point corner
+pointer_round() { # ROUND
+    local ox oy commands=() i kind button corner
     read -r ox oy < <(window_origin "$PROGRAM_WINDOW")
     for ((i = 0; i < EVENTS_PER_ROUND; i += 2)); do
         kind=$((RANDOM % 4))
@@ -73,13 +117,19 @@ pointer_round() {
             [ "$button" = "$LAST_BUTTON" ] && button=$((button % 5 + 1))
             LAST_BUTTON="$button"
             corner="${BUTTON_CORNERS[button - 1]}"
-            commands+=("mousemove $((ox + ${corner% *} + 3 + RANDOM % 14)) $((oy + ${corner#* } + 3 + RANDOM % 14))"
-                "mousedown 1" "usleep 10000" "mouseup 1")
+            commands+=("mousemove $((ox + ${corner% *} + 3 + RANDOM % 14)) $((oy + ${corner#* } + 3 + RANDOM % 14))" "mousedown 1")
+            press "$1" "${commands[@]}"
+            commands=("usleep 10000" "mouseup 1")
             flip "$button"
         else
-            point="$(off_buttons_point)"
-            commands+=("mousemove $((ox + ${point% *})) $((oy + ${point#* }))")
-            [ "$kind" = 3 ] && commands+=("mousedown 1" "usleep 10000" "mouseup 1") && LAST_BUTTON=0
+            off_buttons_point
+            commands+=("mousemove $((ox + ${OFF_POINT% *})) $((oy + ${OFF_POINT#* }))")
+            if [ "$kind" = 3 ]; then
+                commands+=("mousedown 1")
+                press "$1" "${commands[@]}"
+                commands=("usleep 10000" "mouseup 1")
+                LAST_BUTTON=0
+            fi
         fi
     done
     xte "${commands[@]}"
@@ -140,8 +190,9 @@ restart_window_manager() {
 
 soak() {
     local round baseline="" now events=0 round_ok=1
+    LAST_USER_TIME="$(user_time)"
     for ((round = 1; round <= ROUNDS; round++)); do
-        pointer_round
+        pointer_round "$round"
         events=$((events + EVENTS_PER_ROUND))
         case $((round % 10)) in
         3) minimise_and_restore || fail "round $round: minimised and restored" ;;
@@ -162,6 +213,7 @@ soak() {
         fi
     done
     [ -n "$round_ok" ] && pass "$events events in $ROUNDS rounds: the lamps showed the counted state at every checkpoint"
+    [ "$PRESSES_LOST" = 0 ] && pass "all $PRESSES presses reached the program"
     echo "     resources (threads descriptors resident-kB): after warm-up $baseline, at the end $now"
     [ -n "$baseline" ] || return
     local grown=$((${now##* } - ${baseline##* }))
