@@ -107,9 +107,16 @@ void TFont::DrawText(QPainter &painter, QPoint topLeft, const QString &text) con
         DrawLiveText(painter, topLeft, text);
         return;
     }
-    const QColor colour = ColourToQColor(colour_);
-    for (const QRect &ink : text.isEmpty() ? std::span<const QRect>() : prepared->ink)
-        painter.fillRect(ink.translated(topLeft), colour);
+    if (text.isEmpty())
+        return;
+    // All the ink in one call with one brush: filled one by one, each of its rectangles
+    // (about 500 a label) set the colour up again, which was half the cost of a label.
+    painter.save();
+    painter.translate(topLeft);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColourToQColor(colour_));
+    painter.drawRects(prepared->ink.data(), int(prepared->ink.size()));
+    painter.restore();
 }
 
 void TFont::DrawLiveText(QPainter &painter, QPoint topLeft, const QString &text) const {
