@@ -15,6 +15,7 @@
 #include "TApplication.h"
 #include "TClientSurface.h"
 #include "TForm1.h"
+#include "WindowTexts.h"
 
 #include <QWindow>
 
@@ -161,6 +162,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     InitBuiltInAssets();
+    TFont::UsePreparedTexts(kWindowTexts); // the texts drawn as the program draws them
     TApplication application(argc, argv);
     Application->CreateForm(Form1);
     ShowAndSettle(*Form1);
