@@ -22,16 +22,19 @@ QPoint LogicalPoint(const QWindow &window, QPoint device) {
 // buffer scale where the platform does.
 qreal PlatformRatio(const QWindow &window) { return window.handle()->devicePixelRatio(); }
 
+// Corner and size each taken through `convert`.
+template <class Convert> QRect EachField(const QRect &rect, Convert convert) {
+    return {convert(rect.x()), convert(rect.y()), convert(rect.width()), convert(rect.height())};
+}
+
 QRect PlatformUnits(const QWindow &window, const QRect &device) {
     const qreal ratio = PlatformRatio(window);
-    return {Nearest(device.x() / ratio), Nearest(device.y() / ratio), Nearest(device.width() / ratio),
-            Nearest(device.height() / ratio)};
+    return EachField(device, [ratio](int value) { return Nearest(value / ratio); });
 }
 
 QRect DeviceUnits(const QWindow &window, const QRect &platform) {
     const qreal ratio = PlatformRatio(window);
-    return {Nearest(platform.x() * ratio), Nearest(platform.y() * ratio), Nearest(platform.width() * ratio),
-            Nearest(platform.height() * ratio)};
+    return EachField(platform, [ratio](int value) { return Nearest(value * ratio); });
 }
 
 // The platform window's rectangle has the frame's corner as its corner once the window
